@@ -1,0 +1,17 @@
+// Types key sequences ("%{F4}", "+(ab)", ...) into the foreground window.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace quib {
+
+class Platform;
+
+void SendKeySequence(Platform& p, std::string_view text);
+// Sends the element at pos and returns the position after it.
+std::size_t SendKeyElement(Platform& p, std::string_view text, std::size_t pos);
+// pos is just after the "{"; returns the position after the closing "}", or text.size().
+std::size_t SendBracedKey(Platform& p, std::string_view text, std::size_t pos);
+
+}  // namespace quib

@@ -1,0 +1,21 @@
+// The information panel FQuib1 and the popup FQuib2.
+#pragma once
+
+#include "platform/layout.h"
+
+namespace quib {
+
+struct Quib;
+
+const FormLayout& PanelLayout();
+const FormLayout& PopupLayout();
+
+void SetPanelTexts(Quib& q);
+void ShowPanel(Quib& q);
+void Button1Click(Quib& q);
+void Button15Click(Quib& q);
+void Timer2Timer(Quib& q);
+void HidePopup(Quib& q);
+void DismissPopup(Quib& q);
+
+}  // namespace quib

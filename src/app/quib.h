@@ -1,0 +1,59 @@
+// The application object: all state the program keeps, handed to every handler.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/engine_state.h"
+#include "platform/platform.h"
+#include "settings/command_table.h"
+#include "settings/system_settings.h"
+#include "shell/tray_icon.h"
+
+namespace quib {
+
+// An error the application object reports in its error box: the text and a period.
+class QuibError : public std::runtime_error {
+ public:
+  explicit QuibError(std::string text) : std::runtime_error(text), text_(std::move(text)) {}
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+struct Quib {
+  explicit Quib(Platform& p) : platform(p), programFolder(p.ProgramFolder()) {}
+
+  Platform& platform;
+  std::string programFolder;  // with its final separator
+  SystemSettings system;
+  DerivedSettings derived;
+  CommandTable commands;
+  LaunchFields launch;
+  EngineState engine;
+  TrayState tray;
+  std::int32_t PopupReshow = 0;
+};
+
+// Shows an error in the application's error box (caption "QUIB", stop icon).
+void ShowErrorBox(Quib& q, const QuibError& error);
+
+// Runs a stage of the tick with Timer1 stopped. An error is reported while Timer1 is still
+// stopped, so no tick runs under the error box; then Timer1 runs again and the answer is false:
+// the error ends the tick.
+template <typename Stage>
+bool WithTimer1Stopped(Quib& q, Stage&& stage) {
+  q.platform.SetTimerEnabled(TimerId::Timer1, false);
+  bool completed = true;
+  try {
+    stage();
+  } catch (const QuibError& error) {
+    ShowErrorBox(q, error);
+    completed = false;
+  }
+  q.platform.SetTimerEnabled(TimerId::Timer1, true);
+  return completed;
+}
+
+}  // namespace quib

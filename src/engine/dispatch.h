@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quib {
+
+struct Quib;
+
+void DispatchMouseAction(Quib& q);
+
+}  // namespace quib

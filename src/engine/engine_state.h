@@ -1,0 +1,47 @@
+// Run-time state of the mouse-action engine.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace quib {
+
+enum class MouseActionState : std::uint8_t { Unset, MouseActionOK, MouseActionNO };
+
+inline constexpr int MaxPathSamples = 50;
+
+// Six virtual keys: two that must be held, four that must be up (0: no key).
+struct TriggerChord {
+  std::int32_t held[2] = {};
+  std::int32_t up[4] = {};
+};
+
+struct TraceBox {
+  std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+  std::int32_t midX = 0, midY = 0;
+  std::int32_t x1 = 0, x2 = 0, y1 = 0, y2 = 0;  // neutral square, bounds included
+};
+
+struct EngineState {
+  MouseActionState mouseActionState = MouseActionState::Unset;
+  std::uint8_t OptionPromptMode = 0;
+  std::uint8_t ActionSource = 0;  // 0 none, 1 gesture, 2 hot key, 3 screen zone, 4 service chord
+  std::uint8_t LastHotKeyCommand = 0;
+  std::int32_t ServiceGesture = 0;
+  Point CursorPoint;
+  Point LastSample;
+  Point PathStart;
+  std::int32_t PathLength = 0;
+  std::int32_t PathArmed = 0;
+  std::int32_t GesturePathX[MaxPathSamples + 1] = {};
+  std::int32_t GesturePathY[MaxPathSamples + 1] = {};
+  TriggerChord SelectChord;
+  TriggerChord ServiceChord;
+  TraceBox traceBox;
+  Point GestureSpan;  // span x, span y before squaring
+  std::string TraceCode;  // at most 9 letters: never leaves the small-string buffer
+};
+
+}  // namespace quib

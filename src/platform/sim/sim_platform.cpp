@@ -1,0 +1,464 @@
+#include "platform/sim/sim_platform.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/shortcut_text.h"
+#include "settings/ini_file.h"
+
+namespace quib::sim {
+namespace {
+
+class SimSettingsReader : public SettingsReader {
+ public:
+  explicit SimSettingsReader(std::optional<std::string> bytes)
+      : document_(bytes ? std::optional<IniDocument>(IniDocument(std::move(*bytes)))
+                        : std::nullopt) {}
+  std::string ReadText(std::string_view section, std::string_view key,
+                       std::string_view defaultText) override {
+    if (document_) {
+      if (auto value = document_->Find(section, key)) return *value;
+    }
+    return std::string(defaultText.substr(0, 1023));
+  }
+
+ private:
+  std::optional<IniDocument> document_;
+};
+
+}  // namespace
+
+SimPlatform::SimPlatform(std::string programFolder) : programFolder_(std::move(programFolder)) {
+  currentDirectory_ = programFolder_;
+}
+
+void SimPlatform::SetScreenSize(std::int32_t width, std::int32_t height) {
+  screenWidth_ = width;
+  screenHeight_ = height;
+}
+
+void SimPlatform::SetKey(std::int32_t vk, bool held) {
+  if (vk > 0 && vk < 256) keys_[vk] = held;
+}
+
+WindowHandle SimPlatform::AddWindow(std::uint32_t thread, std::uint32_t process) {
+  WindowHandle handle = nextWindow_++;
+  windows_[handle] = SimWindow{thread, process};
+  return handle;
+}
+
+// --- delivery -------------------------------------------------------------------------------
+
+std::optional<TimerId> SimPlatform::nextDue() const {
+  std::optional<TimerId> best;
+  for (TimerId t : {TimerId::Timer1, TimerId::Timer2}) {
+    const SimTimer& timer = timers_[index(t)];
+    if (!running(timer)) continue;
+    if (!best || timer.due < timers_[index(*best)].due) best = t;
+  }
+  return best;
+}
+
+void SimPlatform::fire(TimerId timer) {
+  SimTimer& t = timers_[index(timer)];
+  now_ = std::max(now_, t.due);
+  t.due = now_ + t.interval;
+  if (sink_) sink_->OnTimer(timer);
+}
+
+void SimPlatform::deliverUntil(std::uint64_t target) {
+  while (!loopEnded_) {
+    std::optional<TimerId> next = nextDue();
+    if (!next || timers_[index(*next)].due > target) break;
+    fire(*next);
+  }
+  now_ = std::max(now_, target);
+}
+
+void SimPlatform::Advance(std::uint64_t ms) { deliverUntil(now_ + ms); }
+
+bool SimPlatform::RunTimer1Ticks(int n) {
+  for (int i = 0; i < n; ++i) {
+    if (loopEnded_ || !running(timers_[0])) return false;
+    // Timer2 ticks due first run first; a Timer1 tick is due at its own time.
+    while (true) {
+      std::optional<TimerId> next = nextDue();
+      if (!next) return false;
+      fire(*next);
+      if (*next == TimerId::Timer1) break;
+      if (!running(timers_[0])) return false;
+    }
+  }
+  return true;
+}
+
+void SimPlatform::TrayMessage(std::uint32_t id, std::uint32_t mouseMessage) {
+  if (sink_) sink_->OnTrayMessage(id, mouseMessage);
+}
+
+void SimPlatform::Drop(std::vector<std::string> paths) {
+  DropHandle handle = nextDrop_++;
+  drops_[handle] = std::move(paths);
+  if (sink_) sink_->OnDropFiles(handle);
+}
+
+void SimPlatform::Click(FormId form, ComponentId component) {
+  if (sink_) sink_->OnClick(form, component);
+}
+
+bool SimPlatform::RequestClose() {
+  if (sink_ && sink_->OnCloseQuery()) loopEnded_ = true;
+  return loopEnded_;
+}
+
+void SimPlatform::RestartShell() {
+  tray_.clear();
+  if (sink_) sink_->OnTaskbarCreated();
+}
+
+void SimPlatform::RunMessageLoop(EventSink& sink) {
+  sink_ = &sink;
+  loopEnded_ = false;
+  if (driver_) driver_(*this);
+  loopEnded_ = true;
+  sink_ = nullptr;
+}
+
+// --- process and application ----------------------------------------------------------------
+
+bool SimPlatform::MutexExists(std::string_view name) {
+  return mutexes_.count(std::string(name)) != 0;
+}
+
+void SimPlatform::CreateMutex(std::string_view name) {
+  ownMutex_ = name;
+  mutexes_.insert(ownMutex_);
+}
+
+// The mutex was never owned, so releasing it changes nothing; its name lives until EndProcess.
+void SimPlatform::ReleaseMutex() {}
+
+void SimPlatform::SetShowHints(bool on) {
+  showHints_ = on;
+  record(TooltipsEvent{on});
+}
+
+// --- forms ----------------------------------------------------------------------------------
+
+void SimPlatform::CreateForm(const FormLayout& layout) {
+  SimForm& f = formRef(layout.id);
+  f.created = true;
+  f.visible = false;
+  f.left = layout.left;
+  f.top = layout.top;
+  f.width = layout.clientWidth;
+  f.height = layout.clientHeight;
+  for (const ComponentLayout& c : layout.components) {
+    f.texts[c.id] = std::string(c.caption);
+    f.hints[c.id] = std::string(c.hint);
+    f.visibleComponents[c.id] = c.visible;
+  }
+}
+
+WindowHandle SimPlatform::FormWindow(FormId form) {
+  return form == FormId::FQuib1 ? PanelWindow : PopupWindow;
+}
+
+void SimPlatform::recordForm(FormId id) {
+  const SimForm& f = formRef(id);
+  record(FormEvent{id, f.visible, f.left, f.top, f.width, f.height});
+}
+
+void SimPlatform::ShowForm(FormId form) {
+  SimForm& f = formRef(form);
+  if (f.visible) return;
+  f.visible = true;
+  recordForm(form);
+}
+
+void SimPlatform::HideForm(FormId form) {
+  SimForm& f = formRef(form);
+  if (!f.visible) return;
+  f.visible = false;
+  recordForm(form);
+  if (foreground_ == FormWindow(form)) foreground_ = 0;
+}
+
+void SimPlatform::SetFormBounds(FormId form, std::int32_t left, std::int32_t top,
+                                std::int32_t width, std::int32_t height) {
+  SimForm& f = formRef(form);
+  f.left = left;
+  f.top = top;
+  f.width = width;
+  f.height = height;
+}
+
+void SimPlatform::SetFormPosition(FormId form, std::int32_t left, std::int32_t top) {
+  SimForm& f = formRef(form);
+  f.left = left;
+  f.top = top;
+}
+
+void SimPlatform::SetComponentText(FormId form, ComponentId component, std::string_view text) {
+  formRef(form).texts[component] = text;
+}
+
+void SimPlatform::SetComponentHint(FormId form, ComponentId component, std::string_view hint) {
+  formRef(form).hints[component] = hint;
+}
+
+void SimPlatform::SetComponentVisible(FormId form, ComponentId component, bool visible) {
+  formRef(form).visibleComponents[component] = visible;
+}
+
+// --- modal boxes ----------------------------------------------------------------------------
+
+QueuedAnswer SimPlatform::takeAnswer() {
+  if (answers_.empty()) return {};
+  QueuedAnswer a = std::move(answers_.front());
+  answers_.pop_front();
+  return a;
+}
+
+BoxAnswer SimPlatform::MessageBox(std::string_view text, std::string_view caption,
+                                  BoxButtons buttons, BoxIcon icon) {
+  QueuedAnswer a = takeAnswer();
+  BoxAnswer answer = buttons == BoxButtons::Ok ? BoxAnswer::Ok : a.answer;
+  record(MessageBoxEvent{std::string(caption), std::string(text), buttons, icon, answer});
+  deliverUntil(now_ + a.openMs);
+  return answer;
+}
+
+bool SimPlatform::InputQuery(std::string_view caption, std::string_view prompt,
+                             std::string& value) {
+  QueuedAnswer a = takeAnswer();
+  std::string result = a.text ? a.text->substr(0, 255) : value.substr(0, 255);
+  record(InputQueryEvent{std::string(caption), std::string(prompt), value, a.answer,
+                         a.answer == BoxAnswer::Ok ? result : value});
+  deliverUntil(now_ + a.openMs);
+  if (a.answer != BoxAnswer::Ok) return false;
+  value = result;
+  return true;
+}
+
+// --- timers ---------------------------------------------------------------------------------
+
+// A timer whose state changes is made anew, as the class library does, so its next tick is a
+// whole period away.
+void SimPlatform::SetTimerEnabled(TimerId timer, bool enabled) {
+  SimTimer& t = timers_[index(timer)];
+  if (t.enabled == enabled) return;
+  t.enabled = enabled;
+  t.due = now_ + t.interval;
+  record(TimerEvent{timer, t.enabled, t.interval});
+}
+
+void SimPlatform::SetTimerInterval(TimerId timer, std::uint32_t ms) {
+  SimTimer& t = timers_[index(timer)];
+  if (t.interval == ms) return;
+  t.interval = ms;
+  t.due = now_ + t.interval;
+  record(TimerEvent{timer, t.enabled, t.interval});
+}
+
+void SimPlatform::Sleep(std::uint32_t ms) {
+  record(SleepEvent{ms});
+  now_ += ms;
+}
+
+// --- input ----------------------------------------------------------------------------------
+
+std::int16_t SimPlatform::GetAsyncKeyState(std::int32_t vk) {
+  if (vk <= 0 || vk > 255 || !keys_[vk]) return 0;
+  return static_cast<std::int16_t>(0x8000);
+}
+
+std::int32_t SimPlatform::ScreenWidth() {
+  ++screenReads_;
+  return screenWidth_;
+}
+
+std::int32_t SimPlatform::ScreenHeight() {
+  ++screenReads_;
+  return screenHeight_;
+}
+
+ShortCut SimPlatform::TextToShortCut(std::string_view text) {
+  return ParseShortCutText(text, [this](std::uint8_t vk) { return KeyNameOn(layout_, vk); });
+}
+
+// --- key synthesis and foreign windows ------------------------------------------------------
+
+void SimPlatform::KeybdEvent(std::uint8_t vk, bool up) { record(KeyEvent{vk, up}); }
+
+bool SimPlatform::IsDBCSLeadByte(std::uint8_t byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+std::uint32_t SimPlatform::GetWindowThreadProcessId(WindowHandle window,
+                                                    std::uint32_t* processId) {
+  std::uint32_t thread = 0, process = 0;
+  if (window == PanelWindow || window == PopupWindow) {
+    thread = OwnThread;
+    process = OwnProcess;
+  } else if (auto it = windows_.find(window); it != windows_.end()) {
+    thread = it->second.thread;
+    process = it->second.process;
+  }
+  if (processId) *processId = process;
+  return thread;
+}
+
+bool SimPlatform::AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) {
+  if (from == to || from == 0 || to == 0) return false;
+  if (attach) {
+    if (refuseAttach_) return false;
+    attached_.insert({from, to});
+    return true;
+  }
+  return attached_.erase({from, to}) != 0;
+}
+
+void SimPlatform::WaitForInputIdle(std::uint32_t, std::uint32_t) {}
+
+// With our input attached to the foreground thread, the focus is that thread's window.
+WindowHandle SimPlatform::GetFocus() {
+  std::uint32_t thread = GetWindowThreadProcessId(foreground_, nullptr);
+  if (thread != 0 && attached_.count({OwnThread, thread})) return foreground_;
+  return 0;
+}
+
+void SimPlatform::PostMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                              std::intptr_t) {
+  if (message == msg::Char) record(CharEvent{window, static_cast<std::uint8_t>(wParam)});
+}
+
+bool SimPlatform::IsIconic(WindowHandle window) {
+  auto it = windows_.find(window);
+  return it != windows_.end() && it->second.iconic;
+}
+
+bool SimPlatform::IsZoomed(WindowHandle window) {
+  auto it = windows_.find(window);
+  return it != windows_.end() && it->second.zoomed;
+}
+
+void SimPlatform::ShowWindow(WindowHandle window, std::int32_t command) {
+  record(ShowWindowEvent{window, command});
+  auto it = windows_.find(window);
+  if (it == windows_.end()) return;
+  SimWindow& w = it->second;
+  if (command == show::Maximized) {
+    w.zoomed = true;
+    w.iconic = false;
+  } else if (command == show::Minimized) {
+    w.iconic = true;
+  } else if (command == show::Restore) {
+    if (w.iconic) {
+      w.iconic = false;
+    } else {
+      w.zoomed = false;
+    }
+  }
+}
+
+void SimPlatform::SetForegroundWindow(WindowHandle window) {
+  foreground_ = window;
+  record(ForegroundEvent{window, window == PanelWindow});
+}
+
+// --- shell ----------------------------------------------------------------------------------
+
+std::intptr_t SimPlatform::ShellExecute(std::string_view verb, std::string_view file,
+                                        std::string_view parameters, std::string_view directory,
+                                        std::int32_t show) {
+  std::int64_t result = 42;
+  if (!shellResults_.empty()) {
+    result = shellResults_.front();
+    shellResults_.pop_front();
+  }
+  record(ShellExecuteEvent{std::string(verb), std::string(file), std::string(parameters),
+                           std::string(directory), show, result});
+  return static_cast<std::intptr_t>(result);
+}
+
+void SimPlatform::WinExec(std::string_view commandLine, std::int32_t show) {
+  record(WinExecEvent{std::string(commandLine), show});
+}
+
+bool SimPlatform::SetCurrentDirectory(std::string_view folder) {
+  bool ok = !failNextChdir_;
+  failNextChdir_ = false;
+  if (ok) currentDirectory_ = folder;
+  record(ChdirEvent{std::string(folder), ok});
+  return ok;
+}
+
+void SimPlatform::ShellNotifyIcon(TrayOp op, const TrayIconData& data) {
+  std::string tip(data.szTip, strnlen(data.szTip, sizeof data.szTip));
+  std::optional<Picture> picture;
+  for (Picture p : {Picture::Program, Picture::Image14, Picture::Image15, Picture::Image16,
+                    Picture::Image17, Picture::Image18, Picture::Image19}) {
+    if (data.hIcon == PictureIcon(p)) picture = p;
+  }
+  switch (op) {
+    case TrayOp::Add:
+      if (tray_.count(data.uID)) return;  // the shell refuses a second icon with one id
+      tray_[data.uID] = SimTrayIcon{data.hIcon, tip};
+      break;
+    case TrayOp::Modify: {
+      auto it = tray_.find(data.uID);
+      if (it == tray_.end()) return;
+      it->second = SimTrayIcon{data.hIcon, tip};
+      break;
+    }
+    case TrayOp::Delete:
+      if (tray_.erase(data.uID) == 0) return;
+      break;
+  }
+  record(TrayEvent{op, data.uID, tip, picture, data.hIcon});
+}
+
+IconHandle SimPlatform::ExtractAssociatedIcon(std::string_view) {
+  IconHandle icon = nextIcon_++;
+  liveIcons_.insert(icon);
+  return icon;
+}
+
+void SimPlatform::DestroyIcon(IconHandle icon) { liveIcons_.erase(icon); }
+
+IconHandle SimPlatform::PictureIcon(Picture picture) { return 10 + static_cast<int>(picture); }
+
+std::uint32_t SimPlatform::DragQueryFileCount(DropHandle drop) {
+  auto it = drops_.find(drop);
+  return it == drops_.end() ? 0 : static_cast<std::uint32_t>(it->second.size());
+}
+
+std::string SimPlatform::DragQueryFile(DropHandle drop, std::uint32_t index) {
+  auto it = drops_.find(drop);
+  if (it == drops_.end() || index >= it->second.size()) return {};
+  return it->second[index];
+}
+
+void SimPlatform::DragFinish(DropHandle drop) { drops_.erase(drop); }
+
+// --- settings file --------------------------------------------------------------------------
+
+std::unique_ptr<SettingsReader> SimPlatform::OpenSettings(const std::string& path) {
+  ++settingsOpens_;
+  return std::make_unique<SimSettingsReader>(ReadWholeFile(path));
+}
+
+bool SimPlatform::WriteSettingText(const std::string& path, std::string_view section,
+                                   std::string_view key, std::string_view value) {
+  ++settingsWrites_;
+  bool ok = false;
+  if (!failWrites_) {
+    IniDocument document(ReadWholeFile(path).value_or(std::string()));
+    ok = ReplaceFileAtomically(path, document.WithValue(section, key, value));
+  }
+  record(WriteEvent{std::string(section), std::string(key), std::string(value), ok});
+  return ok;
+}
+
+}  // namespace quib::sim

@@ -1,0 +1,243 @@
+// A deterministic simulated desktop. Implements every Platform operation on a virtual clock:
+// timers fire when the clock passes their due time, Sleep moves the clock without delivering
+// messages, keys and the pointer are set by the test, modal boxes are answered from a queue (and
+// may stay open for a while, delivering timer ticks), and every effect is recorded in order.
+// The settings file is a real file, read and written by the portable reader and writer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sim/sim_canvas.h"
+#include "platform/sim/sim_events.h"
+#include "platform/sim/sim_keyboard.h"
+
+namespace quib::sim {
+
+struct QueuedAnswer {
+  BoxAnswer answer = BoxAnswer::Ok;
+  std::optional<std::string> text;  // the edited line of an input dialog
+  std::uint32_t openMs = 0;         // how long the box stays open, delivering ticks
+};
+
+struct SimWindow {
+  std::uint32_t thread = 0;
+  std::uint32_t process = 0;
+  bool iconic = false;
+  bool zoomed = false;
+};
+
+struct SimForm {
+  bool created = false;
+  bool visible = false;
+  std::int32_t left = 0, top = 0, width = 0, height = 0;
+  std::map<ComponentId, std::string> texts;
+  std::map<ComponentId, std::string> hints;
+  std::map<ComponentId, bool> visibleComponents;
+};
+
+struct SimTrayIcon {
+  IconHandle icon = 0;
+  std::string tip;
+};
+
+class SimPlatform : public Platform {
+ public:
+  static constexpr std::uint32_t OwnThread = 1;
+  static constexpr std::uint32_t OwnProcess = 1;
+
+  explicit SimPlatform(std::string programFolder);
+
+  // The test's side of the desktop.
+  std::uint64_t Now() const { return now_; }
+  void SetScreenSize(std::int32_t width, std::int32_t height);
+  void SetLayout(KeyboardLayout layout) { layout_ = layout; }
+  void SetKey(std::int32_t vk, bool held);
+  void SetCursor(std::int32_t x, std::int32_t y) { cursor_ = {x, y}; }
+  void QueueAnswer(QueuedAnswer answer) { answers_.push_back(std::move(answer)); }
+  void QueueShellResult(std::int64_t result) { shellResults_.push_back(result); }
+  void FailNextChdir() { failNextChdir_ = true; }
+  void FailWrites(bool fail) { failWrites_ = fail; }
+  // A window of another program (or of this thread) that can be made the foreground.
+  WindowHandle AddWindow(std::uint32_t thread, std::uint32_t process);
+  void SetForeground(WindowHandle window) { foreground_ = window; }
+  void RefuseAttach(bool refuse) { refuseAttach_ = refuse; }
+  SimWindow& Window(WindowHandle handle) { return windows_.at(handle); }
+
+  // Delivery to the program. The sink is set by RunMessageLoop, or directly by a test.
+  void SetSink(EventSink* sink) { sink_ = sink; }
+  // What RunMessageLoop runs in place of a real loop: the test's script.
+  void SetDriver(std::function<void(SimPlatform&)> driver) { driver_ = std::move(driver); }
+  // Lets ms pass, running every timer tick that falls due.
+  void Advance(std::uint64_t ms);
+  // Runs the next n ticks of Timer1 (other timers due before them run too); false when
+  // Timer1 is not running.
+  bool RunTimer1Ticks(int n);
+  void TrayMessage(std::uint32_t id, std::uint32_t mouseMessage);
+  void Drop(std::vector<std::string> paths);
+  void Click(FormId form, ComponentId component);
+  // Asks to close the main form; true when the program allowed it and its loop has ended.
+  bool RequestClose();
+  void RestartShell();
+  bool LoopEnded() const { return loopEnded_; }
+  // The process of the program has ended: its mutex name is gone.
+  void EndProcess() { mutexes_.erase(ownMutex_); }
+
+  // What happened.
+  const std::vector<TimedEvent>& events() const { return events_; }
+  void ClearEvents() { events_.clear(); }
+  const std::map<std::uint32_t, SimTrayIcon>& trayIcons() const { return tray_; }
+  const SimForm& form(FormId id) const { return forms_[static_cast<int>(id)]; }
+  const SimCanvas& canvas() const { return canvas_; }
+  const std::string& currentDirectory() const { return currentDirectory_; }
+  bool showHints() const { return showHints_; }
+  bool taskbarButtonHidden() const { return taskbarButtonHidden_; }
+  std::uint32_t hintHidePause() const { return hintHidePause_; }
+  const std::string& title() const { return title_; }
+  bool acceptsDrops() const { return acceptsDrops_; }
+  std::size_t liveIcons() const { return liveIcons_.size(); }
+  bool mutexHeld(const std::string& name) const { return mutexes_.count(name) != 0; }
+  std::uint64_t settingsOpens() const { return settingsOpens_; }
+  std::uint64_t settingsWrites() const { return settingsWrites_; }
+  std::uint64_t screenReads() const { return screenReads_; }
+
+  // Platform.
+  bool MutexExists(std::string_view name) override;
+  void CreateMutex(std::string_view name) override;
+  void ReleaseMutex() override;
+  std::string ProgramFolder() override { return programFolder_; }
+  void SetApplicationTitle(std::string_view title) override { title_ = title; }
+  void HideTaskbarButton() override { taskbarButtonHidden_ = true; }
+  void SetHintHidePause(std::uint32_t ms) override { hintHidePause_ = ms; }
+  void SetShowHints(bool on) override;
+  void CreateForm(const FormLayout& layout) override;
+  WindowHandle FormWindow(FormId form) override;
+  void ShowForm(FormId form) override;
+  void HideForm(FormId form) override;
+  bool FormVisible(FormId form) override { return formRef(form).visible; }
+  void SetFormBounds(FormId form, std::int32_t left, std::int32_t top, std::int32_t width,
+                     std::int32_t height) override;
+  void SetFormPosition(FormId form, std::int32_t left, std::int32_t top) override;
+  std::int32_t FormWidth(FormId form) override { return formRef(form).width; }
+  std::int32_t FormHeight(FormId form) override { return formRef(form).height; }
+  void SetComponentText(FormId form, ComponentId component, std::string_view text) override;
+  void SetComponentHint(FormId form, ComponentId component, std::string_view hint) override;
+  void SetComponentVisible(FormId form, ComponentId component, bool visible) override;
+  void AcceptDrops(FormId) override { acceptsDrops_ = true; }
+  Canvas& PopupCanvas() override { return canvas_; }
+  void RunMessageLoop(EventSink& sink) override;
+  BoxAnswer MessageBox(std::string_view text, std::string_view caption, BoxButtons buttons,
+                       BoxIcon icon) override;
+  bool InputQuery(std::string_view caption, std::string_view prompt,
+                  std::string& value) override;
+  void SetTimerEnabled(TimerId timer, bool enabled) override;
+  void SetTimerInterval(TimerId timer, std::uint32_t ms) override;
+  bool TimerEnabled(TimerId timer) override { return timers_[index(timer)].enabled; }
+  std::uint32_t TimerInterval(TimerId timer) override { return timers_[index(timer)].interval; }
+  void Sleep(std::uint32_t ms) override;
+  std::int16_t GetAsyncKeyState(std::int32_t vk) override;
+  Point GetCursorPos() override { return cursor_; }
+  std::int32_t ScreenWidth() override;
+  std::int32_t ScreenHeight() override;
+  ShortCut TextToShortCut(std::string_view text) override;
+  void KeybdEvent(std::uint8_t vk, bool up) override;
+  std::int16_t VkKeyScan(char c) override { return VkKeyScanOn(layout_, c); }
+  bool IsDBCSLeadByte(std::uint8_t byte) override;
+  WindowHandle GetForegroundWindow() override { return foreground_; }
+  std::uint32_t GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) override;
+  std::uint32_t GetCurrentThreadId() override { return OwnThread; }
+  bool AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) override;
+  void WaitForInputIdle(std::uint32_t processId, std::uint32_t timeoutMs) override;
+  WindowHandle GetFocus() override;
+  void PostMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                   std::intptr_t lParam) override;
+  bool IsIconic(WindowHandle window) override;
+  bool IsZoomed(WindowHandle window) override;
+  void ShowWindow(WindowHandle window, std::int32_t command) override;
+  void SetForegroundWindow(WindowHandle window) override;
+  std::intptr_t ShellExecute(std::string_view verb, std::string_view file,
+                             std::string_view parameters, std::string_view directory,
+                             std::int32_t show) override;
+  void WinExec(std::string_view commandLine, std::int32_t show) override;
+  bool SetCurrentDirectory(std::string_view folder) override;
+  void ShellNotifyIcon(TrayOp op, const TrayIconData& data) override;
+  IconHandle ExtractAssociatedIcon(std::string_view path) override;
+  void DestroyIcon(IconHandle icon) override;
+  IconHandle PictureIcon(Picture picture) override;
+  std::uint32_t DragQueryFileCount(DropHandle drop) override;
+  std::string DragQueryFile(DropHandle drop, std::uint32_t index) override;
+  void DragFinish(DropHandle drop) override;
+  std::unique_ptr<SettingsReader> OpenSettings(const std::string& path) override;
+  bool WriteSettingText(const std::string& path, std::string_view section, std::string_view key,
+                        std::string_view value) override;
+
+  // Handles of the program's own windows.
+  static constexpr WindowHandle PanelWindow = 1;
+  static constexpr WindowHandle PopupWindow = 2;
+
+ private:
+  struct SimTimer {
+    bool enabled = false;
+    std::uint32_t interval = 0;
+    std::uint64_t due = 0;
+  };
+  static int index(TimerId t) { return t == TimerId::Timer1 ? 0 : 1; }
+  bool running(const SimTimer& t) const { return t.enabled && t.interval > 0; }
+  SimForm& formRef(FormId id) { return forms_[static_cast<int>(id)]; }
+  void record(Event event) { events_.push_back({now_, std::move(event)}); }
+  void recordForm(FormId id);
+  // Delivers every tick due up to target, in due order; the clock ends at target.
+  void deliverUntil(std::uint64_t target);
+  std::optional<TimerId> nextDue() const;
+  void fire(TimerId timer);
+  QueuedAnswer takeAnswer();
+
+  std::string programFolder_;
+  std::uint64_t now_ = 0;
+  std::int32_t screenWidth_ = 1024, screenHeight_ = 768;
+  KeyboardLayout layout_ = KeyboardLayout::Us;
+  std::array<bool, 256> keys_ = {};
+  Point cursor_;
+  std::deque<QueuedAnswer> answers_;
+  std::deque<std::int64_t> shellResults_;
+  bool failNextChdir_ = false;
+  bool failWrites_ = false;
+  bool refuseAttach_ = false;
+  std::map<WindowHandle, SimWindow> windows_;
+  WindowHandle nextWindow_ = 100;
+  WindowHandle foreground_ = 0;
+  std::set<std::pair<std::uint32_t, std::uint32_t>> attached_;
+  EventSink* sink_ = nullptr;
+  std::function<void(SimPlatform&)> driver_;
+  bool loopEnded_ = false;
+  std::array<SimTimer, 2> timers_;
+  std::vector<TimedEvent> events_;
+  std::map<std::uint32_t, SimTrayIcon> tray_;
+  std::array<SimForm, 2> forms_;
+  SimCanvas canvas_;
+  std::string currentDirectory_;
+  bool showHints_ = true;
+  bool taskbarButtonHidden_ = false;
+  std::uint32_t hintHidePause_ = 2500;
+  std::string title_;
+  bool acceptsDrops_ = false;
+  std::set<std::string> mutexes_;
+  std::string ownMutex_;
+  std::set<IconHandle> liveIcons_;
+  IconHandle nextIcon_ = 1000;
+  std::map<DropHandle, std::vector<std::string>> drops_;
+  DropHandle nextDrop_ = 1;
+  std::uint64_t settingsOpens_ = 0;
+  std::uint64_t settingsWrites_ = 0;
+  std::uint64_t screenReads_ = 0;
+};
+
+}  // namespace quib::sim

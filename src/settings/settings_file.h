@@ -1,0 +1,25 @@
+// The three access operations on Quib.Ini and the one write the program makes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quib {
+
+struct Quib;
+class SettingsReader;
+
+std::string SettingsPath(Quib& q);  // ProgramFolder + "Quib.Ini"
+
+std::string ReadSettingText(SettingsReader& reader, std::string_view section,
+                            std::string_view key, std::string_view defaultText);
+std::int32_t ReadSettingInteger(SettingsReader& reader, std::string_view section,
+                                std::string_view key, std::int32_t defaultValue);
+// Throws QuibError("%s に書き込めません") with the full path on failure.
+void WriteSettingText(Quib& q, std::string_view section, std::string_view key,
+                      std::string_view value);
+
+void WriteLink(Quib& q, std::string_view trace);
+
+}  // namespace quib

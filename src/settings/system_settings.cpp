@@ -1,0 +1,6 @@
+// UNBUILT: placeholder until its owner lands the real code.
+#include "settings/system_settings.h"
+#include <stdexcept>
+namespace quib {
+void LoadSettings(Quib&) { throw std::logic_error("unbuilt"); }
+}

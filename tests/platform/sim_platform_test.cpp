@@ -1,0 +1,110 @@
+#include "platform/sim/sim_platform.h"
+
+#include <gtest/gtest.h>
+
+namespace quib::sim {
+namespace {
+
+class CountingSink : public EventSink {
+ public:
+  explicit CountingSink(SimPlatform& sim) : sim_(sim) {}
+  void OnTimer(TimerId timer) override {
+    ticks.push_back({timer, sim_.Now()});
+    if (onTick) onTick();
+  }
+  void OnTrayMessage(std::uint32_t, std::uint32_t) override {}
+  void OnDropFiles(DropHandle) override {}
+  void OnClick(FormId, ComponentId) override {}
+  bool OnCloseQuery() override { return true; }
+  void OnTaskbarCreated() override {}
+
+  std::vector<std::pair<TimerId, std::uint64_t>> ticks;
+  std::function<void()> onTick;
+
+ private:
+  SimPlatform& sim_;
+};
+
+TEST(SimTimers, PeriodicTicksFallDueOnTheVirtualClock) {
+  SimPlatform sim("/tmp/");
+  CountingSink sink(sim);
+  sim.SetSink(&sink);
+  sim.SetTimerInterval(TimerId::Timer1, 10);
+  sim.SetTimerEnabled(TimerId::Timer1, true);
+  sim.SetTimerInterval(TimerId::Timer2, 25);
+  sim.SetTimerEnabled(TimerId::Timer2, true);
+  sim.Advance(50);
+  std::vector<std::pair<TimerId, std::uint64_t>> expected = {
+      {TimerId::Timer1, 10}, {TimerId::Timer1, 20}, {TimerId::Timer2, 25},
+      {TimerId::Timer1, 30}, {TimerId::Timer1, 40}, {TimerId::Timer1, 50},
+      {TimerId::Timer2, 50}};
+  EXPECT_EQ(sink.ticks, expected);
+  EXPECT_EQ(sim.Now(), 50u);
+}
+
+TEST(SimTimers, ZeroPeriodOrDisabledTimerNeverFires) {
+  SimPlatform sim("/tmp/");
+  CountingSink sink(sim);
+  sim.SetSink(&sink);
+  sim.SetTimerEnabled(TimerId::Timer1, true);
+  sim.Advance(100);
+  sim.SetTimerInterval(TimerId::Timer1, 10);
+  sim.SetTimerEnabled(TimerId::Timer1, false);
+  sim.Advance(100);
+  EXPECT_TRUE(sink.ticks.empty());
+  EXPECT_FALSE(sim.RunTimer1Ticks(1));
+}
+
+TEST(SimTimers, SleepMovesTheClockWithoutDeliveringAndABoxDeliversWhileOpen) {
+  SimPlatform sim("/tmp/");
+  CountingSink sink(sim);
+  sim.SetSink(&sink);
+  sim.SetTimerInterval(TimerId::Timer1, 10);
+  sim.SetTimerEnabled(TimerId::Timer1, true);
+  sim.Sleep(35);
+  EXPECT_TRUE(sink.ticks.empty());
+  sim.QueueAnswer({BoxAnswer::Cancel, std::nullopt, 20});
+  EXPECT_EQ(sim.MessageBox("t", "c", BoxButtons::OkCancel, BoxIcon::None), BoxAnswer::Cancel);
+  // The box opened at 35: the overdue ticks of the sleep arrive as one, then a tick every
+  // period while it stays open.
+  std::vector<std::pair<TimerId, std::uint64_t>> expected = {
+      {TimerId::Timer1, 35}, {TimerId::Timer1, 45}, {TimerId::Timer1, 55}};
+  EXPECT_EQ(sink.ticks, expected);
+}
+
+TEST(SimTimers, RunTimer1TicksMovesToEachDueTime) {
+  SimPlatform sim("/tmp/");
+  CountingSink sink(sim);
+  sim.SetSink(&sink);
+  sim.SetTimerInterval(TimerId::Timer1, 10);
+  sim.SetTimerEnabled(TimerId::Timer1, true);
+  sink.onTick = [&] {
+    if (sink.ticks.size() == 1) sim.Sleep(500);
+  };
+  EXPECT_TRUE(sim.RunTimer1Ticks(2));
+  // The tick that fell due during the sleep is delivered as soon as the handler returns.
+  EXPECT_EQ(sink.ticks.back().second, 510u);
+}
+
+TEST(SimKeys, HeldKeysReadNegativeAndKeyZeroNeverHeld) {
+  SimPlatform sim("/tmp/");
+  sim.SetKey(vk::Shift, true);
+  EXPECT_LT(sim.GetAsyncKeyState(vk::Shift), 0);
+  EXPECT_EQ(sim.GetAsyncKeyState(vk::Control), 0);
+  sim.SetKey(0, true);
+  EXPECT_EQ(sim.GetAsyncKeyState(0), 0);
+  EXPECT_EQ(sim.GetAsyncKeyState(999), 0);
+}
+
+TEST(SimKeyboard, LayoutsDifferWhereTheKeysDo) {
+  EXPECT_EQ(VkKeyScanOn(KeyboardLayout::Us, 'a'), 0x41);
+  EXPECT_EQ(VkKeyScanOn(KeyboardLayout::Us, 'A'), 0x141);
+  EXPECT_EQ(VkKeyScanOn(KeyboardLayout::Us, '@'), 0x132);
+  EXPECT_EQ(VkKeyScanOn(KeyboardLayout::Jp, '@'), 0xC0);
+  EXPECT_EQ(VkKeyScanOn(KeyboardLayout::Us, '}'), 0x1DD);
+  EXPECT_EQ(VkKeyScanOn(KeyboardLayout::Jp, '"'), 0x132);
+  EXPECT_EQ(VkKeyScanOn(KeyboardLayout::Us, '\x82'), -1);
+}
+
+}  // namespace
+}  // namespace quib::sim
