@@ -1,0 +1,5 @@
+// UNBUILT: placeholder until its owner lands the real code.
+#include "commands.h"
+namespace quibtool {
+int SettingsCommand(const Args&) { return 2; }
+}
