@@ -12,22 +12,9 @@
 
 #include "app/program.h"
 #include "platform/sim/sim_platform.h"
+#include "settings/temp_folder.h"
 
 namespace quib::test {
-
-// A fresh folder, removed with its content at the end.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::string& path() const { return path_; }  // with its final separator
-  void Write(const std::string& name, std::string_view bytes) const;
-
- private:
-  std::string path_;
-};
 
 // The recorded events of one kind, in order.
 template <typename T>
