@@ -28,6 +28,12 @@ struct QueuedAnswer {
   std::uint32_t openMs = 0;         // how long the box stays open, delivering ticks
 };
 
+struct IdleWait {
+  std::uint32_t process = 0;
+  std::uint32_t timeoutMs = 0;
+  friend bool operator==(const IdleWait&, const IdleWait&) = default;
+};
+
 struct SimWindow {
   std::uint32_t thread = 0;
   std::uint32_t process = 0;
@@ -108,6 +114,7 @@ class SimPlatform : public Platform {
   std::uint64_t settingsOpens() const { return settingsOpens_; }
   std::uint64_t settingsWrites() const { return settingsWrites_; }
   std::uint64_t screenReads() const { return screenReads_; }
+  const std::vector<IdleWait>& idleWaits() const { return idleWaits_; }
 
   // Platform.
   bool MutexExists(std::string_view name) override;
@@ -215,6 +222,7 @@ class SimPlatform : public Platform {
   WindowHandle nextWindow_ = 100;
   WindowHandle foreground_ = 0;
   std::set<std::pair<std::uint32_t, std::uint32_t>> attached_;
+  std::vector<IdleWait> idleWaits_;
   EventSink* sink_ = nullptr;
   std::function<void(SimPlatform&)> driver_;
   bool loopEnded_ = false;
