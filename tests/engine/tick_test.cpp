@@ -188,7 +188,7 @@ TEST_F(PollingTick, AnErrorInAStageIsReportedAndTimer1RunsAgain) {
   Gesture({Shift, Control}, Line({100, 300}, {300, 300}));
   const std::vector<MessageBoxEvent> boxes = Recorded<MessageBoxEvent>();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, Sjis(folder + "Quib.Ini に書き込めません。"));
+  EXPECT_EQ(boxes[0].text, Sjis(folder + "Quib.Ini に書き込めません."));
   EXPECT_EQ(boxes[0].icon, BoxIcon::Stop);
   EXPECT_TRUE(sim.TimerEnabled(TimerId::Timer1));
   // The error ended that tick; the next idle tick completes the finish, and nothing repeats.
