@@ -1,7 +1,7 @@
-#include <windows.h>
+// First: it brings <windows.h> without the macros that would rename the interface.
+#include "platform/win32/win32_platform.h"
 
 #include "app/program.h"
-#include "platform/win32/win32_platform.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   quib::win32::Win32Platform platform(instance);
