@@ -423,7 +423,8 @@ void SimPlatform::ShellNotifyIcon(TrayOp op, const TrayIconData& data) {
   record(TrayEvent{op, data.uID, tip, picture, data.hIcon});
 }
 
-IconHandle SimPlatform::ExtractAssociatedIcon(std::string_view) {
+IconHandle SimPlatform::ExtractAssociatedIcon(std::string_view path) {
+  iconPaths_.emplace_back(path);
   IconHandle icon = nextIcon_++;
   liveIcons_.insert(icon);
   return icon;

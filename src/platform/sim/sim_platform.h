@@ -110,6 +110,8 @@ class SimPlatform : public Platform {
   const std::string& title() const { return title_; }
   bool acceptsDrops() const { return acceptsDrops_; }
   std::size_t liveIcons() const { return liveIcons_.size(); }
+  // The paths of every ExtractAssociatedIcon, in order.
+  const std::vector<std::string>& iconPaths() const { return iconPaths_; }
   bool mutexHeld(const std::string& name) const { return mutexes_.count(name) != 0; }
   std::uint64_t settingsOpens() const { return settingsOpens_; }
   std::uint64_t settingsWrites() const { return settingsWrites_; }
@@ -241,6 +243,7 @@ class SimPlatform : public Platform {
   std::string ownMutex_;
   std::set<IconHandle> liveIcons_;
   IconHandle nextIcon_ = 1000;
+  std::vector<std::string> iconPaths_;
   std::map<DropHandle, std::vector<std::string>> drops_;
   DropHandle nextDrop_ = 1;
   std::uint64_t settingsOpens_ = 0;
