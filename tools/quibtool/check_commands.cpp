@@ -143,8 +143,7 @@ class TableChecker {
     slots_[k - 1] = n;
     positions_.push_back(section_);
     if (system_.TRIGGER[2] == 1) {
-      ways_.push_back("the right button at position " + std::to_string(k) + " (" +
-                      kPositionNames[k - 1] + ")");
+      ways_.push_back("right button at the " + std::string(kPositionNames[k - 1]));
     }
   }
 
@@ -195,7 +194,7 @@ class TableChecker {
     }
     earlier_.push_back({n, code, cells});
     if (cells != 0 && system_.TRIGGER[0] == 1) {
-      ways_.push_back("the gesture " + Quoted(code) +
+      ways_.push_back("gesture " + Quoted(code) +
                       (cells == 0x1FF ? "" : " from cells " + CellList(cells)));
     }
   }
@@ -217,7 +216,7 @@ class TableChecker {
              "icon ids end at 99, which belongs to CMD98: CMD99 gets no icon");
       return;
     }
-    ways_.push_back("its notification-area icon");
+    ways_.push_back("icon " + std::to_string(n + 1));
   }
 
   void HotKey(int n) {
@@ -256,7 +255,7 @@ class TableChecker {
       }
     }
     hotKeyEntries_.push_back({n, key});
-    if (system_.TRIGGER[1] == 1) ways_.push_back("the hot key " + Quoted(*text));
+    if (system_.TRIGGER[1] == 1) ways_.push_back("hot key " + Quoted(*text));
   }
 
   void Show() {
