@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -146,14 +147,8 @@ std::int32_t ReadRepeatCount(std::string_view text) {
   return static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude);
 }
 
-}  // namespace
-
-void SendKeySequence(Platform& p, std::string_view text) {
-  std::size_t pos = 0;
-  while (ByteAt(text, pos) != 0) pos = SendKeyElement(p, text, pos);
-}
-
-std::size_t SendKeyElement(Platform& p, std::string_view text, std::size_t pos) {
+// Every element but modifiers and groups.
+std::size_t SendSimpleElement(Platform& p, std::string_view text, std::size_t pos) {
   const char c = ByteAt(text, pos);
   // A modifier at the very end holds its key around nothing; reading on would pass the end.
   if (c == 0) return pos;
@@ -169,20 +164,51 @@ std::size_t SendKeyElement(Platform& p, std::string_view text, std::size_t pos) 
     SendScannedKey(p, vk::Return, 1);
     return pos;
   }
-  if (std::optional<std::uint8_t> modifier = ModifierKey(c)) {
-    Press(p, *modifier);
-    pos = SendKeyElement(p, text, pos);
-    Release(p, *modifier);
-    return pos;
-  }
-  if (c == '(') {
-    while (ByteAt(text, pos) != ')' && ByteAt(text, pos) != 0) pos = SendKeyElement(p, text, pos);
-    // The closing parenthesis ends the group; it is not typed.
-    if (ByteAt(text, pos) == ')') ++pos;
-    return pos;
-  }
   SendScannedKey(p, p.VkKeyScan(c), 1);
   return pos;
+}
+
+}  // namespace
+
+void SendKeySequence(Platform& p, std::string_view text) {
+  std::size_t pos = 0;
+  while (ByteAt(text, pos) != 0) pos = SendKeyElement(p, text, pos);
+}
+
+// Modifiers and groups nest without limit in the notation, so the open ones are kept on a
+// stack of our own: no text, however deep, can exhaust the thread's stack. Each entry is the
+// virtual key of a held modifier, or kGroup.
+std::size_t SendKeyElement(Platform& p, std::string_view text, std::size_t pos) {
+  constexpr std::uint8_t kGroup = 0;
+  std::vector<std::uint8_t> open;
+  while (true) {
+    const char c = ByteAt(text, pos);
+    if (std::optional<std::uint8_t> modifier = ModifierKey(c)) {
+      Press(p, *modifier);
+      open.push_back(*modifier);
+      ++pos;
+      continue;
+    }
+    if (c == '(') {
+      open.push_back(kGroup);
+      ++pos;
+    } else {
+      pos = SendSimpleElement(p, text, pos);
+    }
+    // An element is complete: it completes each modifier waiting for it, and a group that
+    // has reached its ")" or the end of the text.
+    while (!open.empty()) {
+      if (open.back() != kGroup) {
+        Release(p, open.back());
+      } else if (ByteAt(text, pos) == ')') {
+        ++pos;  // the closing parenthesis ends the group; it is not typed
+      } else if (ByteAt(text, pos) != 0) {
+        break;
+      }
+      open.pop_back();
+    }
+    if (open.empty()) return pos;
+  }
 }
 
 std::size_t SendBracedKey(Platform& p, std::string_view text, std::size_t pos) {

@@ -121,6 +121,16 @@ TEST(SendKeySequence, ALoneLeadByteAtTheEndIsDropped) {
   EXPECT_TRUE(desktop.sim.idleWaits().empty());
 }
 
+TEST(SendKeySequence, DeepNestingNeitherExhaustsTheStackNorLosesAKey) {
+  constexpr int kDepth = 200000;
+  Desktop modifiers;
+  SendKeySequence(modifiers.sim, std::string(kDepth, '^') + "a");
+  EXPECT_EQ(modifiers.sim.events().size(), 2u * kDepth + 2);
+  EXPECT_EQ(test::UnbalancedKeys(modifiers.sim), std::vector<std::string>());
+  Desktop groups;
+  EXPECT_EQ(groups.Send(std::string(kDepth, '(') + "a)b"), "down 65, up 65, down 66, up 66");
+}
+
 TEST(SendKeySequence, TheTextEndsAtItsFirstNul) {
   Desktop desktop;
   EXPECT_EQ(desktop.Send(std::string_view("a\0b", 3)), "down 65, up 65");
