@@ -2,11 +2,16 @@
 
 #include "load_fixture.h"
 #include "settings/command_table.h"
+#include "shell/tray_icon.h"
 
 namespace quib {
 namespace {
 
-class CommandIconsTest : public test::LoadFixture {};
+// The notification-area record exists before the load, as at start-up.
+class CommandIconsTest : public test::LoadFixture {
+ protected:
+  void SetUp() override { AllocateTrayIconData(q); }
+};
 
 TEST_F(CommandIconsTest, IconRequestsOnlyWithTrigger5) {
   const std::string longLine = "C:\\" + std::string(300, 'p') + ".exe";
