@@ -12,8 +12,8 @@ class SettingsReader;
 
 std::string SettingsPath(Quib& q);  // ProgramFolder + "Quib.Ini"
 
-std::string ReadSettingText(SettingsReader& reader, std::string_view section,
-                            std::string_view key, std::string_view defaultText);
+std::string ReadSettingText(SettingsReader& reader, std::string_view section, std::string_view key,
+                            std::string_view defaultText);
 std::int32_t ReadSettingInteger(SettingsReader& reader, std::string_view section,
                                 std::string_view key, std::int32_t defaultValue);
 // Throws QuibError("%s に書き込めません") with the full path on failure.

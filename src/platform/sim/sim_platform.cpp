@@ -319,7 +319,9 @@ bool SimPlatform::AttachThreadInput(std::uint32_t from, std::uint32_t to, bool a
   return attached_.erase({from, to}) != 0;
 }
 
-void SimPlatform::WaitForInputIdle(std::uint32_t, std::uint32_t) {}
+void SimPlatform::WaitForInputIdle(std::uint32_t processId, std::uint32_t timeoutMs) {
+  idleWaits_.push_back({processId, timeoutMs});
+}
 
 // With our input attached to the foreground thread, the focus is that thread's window.
 WindowHandle SimPlatform::GetFocus() {
@@ -338,9 +340,11 @@ bool SimPlatform::IsIconic(WindowHandle window) {
   return it != windows_.end() && it->second.iconic;
 }
 
+// A maximised window that is minimised is no longer zoomed; it only remembers to come back
+// maximised.
 bool SimPlatform::IsZoomed(WindowHandle window) {
   auto it = windows_.find(window);
-  return it != windows_.end() && it->second.zoomed;
+  return it != windows_.end() && it->second.zoomed && !it->second.iconic;
 }
 
 void SimPlatform::ShowWindow(WindowHandle window, std::int32_t command) {
@@ -419,7 +423,8 @@ void SimPlatform::ShellNotifyIcon(TrayOp op, const TrayIconData& data) {
   record(TrayEvent{op, data.uID, tip, picture, data.hIcon});
 }
 
-IconHandle SimPlatform::ExtractAssociatedIcon(std::string_view) {
+IconHandle SimPlatform::ExtractAssociatedIcon(std::string_view path) {
+  iconPaths_.emplace_back(path);
   IconHandle icon = nextIcon_++;
   liveIcons_.insert(icon);
   return icon;
