@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "app/quib.h"
 #include "platform/sim/sim_platform.h"
 #include "settings/temp_folder.h"
@@ -53,12 +51,7 @@ class LaunchCommandTest : public testing::Test {
     q.engine.TraceCode = "lr";
   }
   void Launch(int index, std::string_view description = "Memo") {
-    try {
-      LaunchCommand(q, index, description);
-    } catch (const std::logic_error& e) {
-      if (std::string_view(e.what()) != "unbuilt") throw;
-      GTEST_SKIP() << "waits for the launch fields";
-    }
+    LaunchCommand(q, index, description);
   }
   std::string Palette() const { return folder.path() + "QuibPal.exe"; }
 
@@ -69,7 +62,6 @@ class LaunchCommandTest : public testing::Test {
 
 TEST_F(LaunchCommandTest, StartsTheEntryInItsWorkingFolder) {
   Launch(3);
-  if (IsSkipped()) return;
   EXPECT_EQ(Effects(sim), (std::vector<std::string>{
                               "chdir C:\\Docs",
                               "shell open [notepad.exe] [memo.txt] [C:\\Docs] 3",
@@ -80,7 +72,6 @@ TEST_F(LaunchCommandTest, StartsTheEntryInItsWorkingFolder) {
 
 TEST_F(LaunchCommandTest, AnEntryWithoutWorkingFolderKeepsTheCurrentOne) {
   Launch(3);
-  if (IsSkipped()) return;
   sim.ClearEvents();
   Launch(4);
   EXPECT_EQ(Effects(sim), (std::vector<std::string>{"shell open [calc.exe] [] [] 5"}));
@@ -90,7 +81,6 @@ TEST_F(LaunchCommandTest, AnEntryWithoutWorkingFolderKeepsTheCurrentOne) {
 TEST_F(LaunchCommandTest, AMissingEntryIsStillHandedToTheShellAndItsFailureShown) {
   sim.QueueShellResult(2);
   Launch(50, "");
-  if (IsSkipped()) return;
   EXPECT_EQ(Effects(sim),
             (std::vector<std::string>{
                 "shell open [] [] [] 5",
@@ -106,7 +96,6 @@ TEST_F(LaunchCommandTest, AGestureInPaletteModeHandsTheTraceToThePalette) {
   q.engine.OptionPromptMode = 1;
   sim.QueueShellResult(3);
   Launch(3);
-  if (IsSkipped()) return;
   EXPECT_EQ(Effects(sim),
             (std::vector<std::string>{
                 "shell open [" + Palette() + "] [A lr] [C:\\Docs] 3",
@@ -122,7 +111,6 @@ TEST_F(LaunchCommandTest, PaletteModeStartsTheEntryForOtherSources) {
     sim.ClearEvents();
     q.engine.ActionSource = source;
     Launch(3);
-    if (IsSkipped()) return;
     EXPECT_EQ(Effects(sim), (std::vector<std::string>{
                                 "chdir C:\\Docs",
                                 "shell open [notepad.exe] [memo.txt] [C:\\Docs] 3",
@@ -137,7 +125,6 @@ TEST_F(LaunchCommandTest, TheOptionPromptReplacesTheOptionsForThisStartOnly) {
   sim.QueueAnswer({BoxAnswer::Ok, "edited.txt", 0});
   sim.QueueAnswer({BoxAnswer::Ok, "", 0});
   Launch(3);
-  if (IsSkipped()) return;
   Launch(3);
   const std::string prompt =
       "prompt Memo | " + Sjis("起動時ｵﾌﾟｼｮﾝを入力して下さい") + " | memo.txt";
@@ -157,7 +144,6 @@ TEST_F(LaunchCommandTest, ACancelledPromptStartsAndShowsNothing) {
   q.engine.OptionPromptMode = 1;
   sim.QueueAnswer({BoxAnswer::Cancel, "ignored", 0});
   Launch(3);
-  if (IsSkipped()) return;
   ASSERT_EQ(Effects(sim).size(), 1u);
   EXPECT_EQ(q.engine.ActionSource, 0);
   EXPECT_EQ(sim.currentDirectory(), folder.path());
@@ -170,7 +156,6 @@ TEST_F(LaunchCommandTest, ThePromptNeedsBothSwitches) {
     q.system.RUNOPTION = static_cast<std::uint8_t>(runoption);
     q.engine.OptionPromptMode = static_cast<std::uint8_t>(mode);
     Launch(3);
-    if (IsSkipped()) return;
     EXPECT_EQ(Effects(sim).back(), "shell open [notepad.exe] [memo.txt] [C:\\Docs] 3");
     EXPECT_EQ(Effects(sim).size(), 2u);
   }
@@ -180,7 +165,6 @@ TEST_F(LaunchCommandTest, ABadWorkingFolderIsReportedAndTheStartStillAttempted) 
   sim.FailNextChdir();
   sim.QueueShellResult(2);
   Launch(3, Sjis("メモ帳"));
-  if (IsSkipped()) return;
   EXPECT_EQ(
       Effects(sim),
       (std::vector<std::string>{
@@ -197,7 +181,6 @@ TEST_F(LaunchCommandTest, WithMessagesOffNothingIsShownAtAll) {
   sim.FailNextChdir();
   sim.QueueShellResult(2);
   Launch(3);
-  if (IsSkipped()) return;
   EXPECT_EQ(Effects(sim), (std::vector<std::string>{
                               "chdir C:\\Docs failed",
                               "shell open [notepad.exe] [memo.txt] [C:\\Docs] 3",

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "actions/key_log.h"
 #include "app/quib.h"
 #include "platform/sim/sim_platform.h"
@@ -19,14 +17,7 @@ struct ServiceDesktop {
     sim.SetForeground(editor);
     q.engine.ActionSource = 1;
   }
-  void Run(std::uint32_t n) {
-    try {
-      RunWindowService(q, n);
-    } catch (const std::logic_error& e) {
-      if (std::string_view(e.what()) != "unbuilt") throw;
-      GTEST_SKIP() << "waits for the panel";
-    }
-  }
+  void Run(std::uint32_t n) { RunWindowService(q, n); }
   std::vector<sim::ShellExecuteEvent> starts() const {
     std::vector<sim::ShellExecuteEvent> out;
     for (const sim::TimedEvent& e : sim.events()) {
@@ -181,7 +172,6 @@ TEST(RunWindowService, NumbersOutsideTheServicesDoNothingButClearTheSource) {
 TEST(RunWindowService, InformationPanelIsShownInFront) {
   ServiceDesktop d;
   d.Run(5);
-  if (testing::Test::IsSkipped()) return;
   EXPECT_TRUE(d.sim.FormVisible(FormId::FQuib1));
   EXPECT_EQ(d.sim.GetForegroundWindow(), SimPlatform::PanelWindow);
   EXPECT_EQ(d.q.engine.ActionSource, 0);
