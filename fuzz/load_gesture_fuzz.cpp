@@ -7,7 +7,7 @@
 
 #include "app/program.h"
 #include "memory_settings.h"
-#include "support/program_sink.h"
+#include "support/started_program.h"
 
 namespace {
 
@@ -46,10 +46,9 @@ void Stroke(quib::Quib& q, quib::fuzz::MemorySettingsSim& sim, const quib::Trigg
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   quib::fuzz::MemorySettingsSim sim(std::string(reinterpret_cast<const char*>(data), size));
-  quib::Quib q(sim);
-  quib::test::ProgramSink sink(q);
-  sim.SetSink(&sink);
-  quib::FormCreate(q);
+  quib::Program program(sim);
+  quib::Quib& q = program.quib();
+  quib::test::StartUp(sim, program);
   // A load that stopped early may have left the tick switched off; give it a period.
   if (sim.TimerInterval(quib::TimerId::Timer1) == 0)
     sim.SetTimerInterval(quib::TimerId::Timer1, 10);

@@ -10,7 +10,6 @@
 #include <variant>
 
 #include "settings/ini_file.h"
-#include "support/program_sink.h"
 #include "support/started_program.h"
 
 namespace quib {
@@ -35,8 +34,9 @@ class Rng {
   std::mt19937_64 engine_;
 };
 
-// A settings file that switches on most of what the tick can do.
-std::string RandomSettings(Rng& rng) {
+// A settings file that switches on most of what the tick can do. With errors, a load of it may
+// stop with an error; a start-up on such a file leaves the engine unarmed for good.
+std::string RandomSettings(Rng& rng, bool errors) {
   const char* traces[] = {"lr", "rl", "lL", "Ll", "lR", "Rl", "Lr", "rL", "lrRL", "NONE"};
   const char* hotKeys[] = {"Ctrl+Alt+A", "Ctrl+B", "Shift+Alt+A", "F5", "", "Ctrl+"};
   const char* runPos[] = {"111111111", "000000000", "1", "0", "101010101"};
@@ -44,9 +44,10 @@ std::string RandomSettings(Rng& rng) {
   s += "MODE=" + std::to_string(rng.Below(4)) + "\r\n";
   s += "SELECTKEY=" + std::to_string(rng.Chance(70) ? 1 : rng.Below(18) - 1) + "\r\n";
   s += "WINSELECTKEY=" + std::to_string(rng.Chance(70) ? 6 : rng.Below(16)) + "\r\n";
-  s += "NUTRAL=" + std::string(rng.Pick({"5", "1", "0", "-2", "$3", "x", "5"})) + "\r\n";
+  s +=
+      "NUTRAL=" + (errors ? std::string(rng.Pick({"5", "1", "0", "-2", "$3", "x"})) : "5") + "\r\n";
   s += "SENMIN=" + std::to_string(rng.Below(30) - 5) + "\r\n";
-  s += "INTERVAL=" + std::string(rng.Pick({"10", "10", "30", "0", "-1", "1"})) + "\r\n";
+  s += "INTERVAL=" + (errors ? std::string(rng.Pick({"10", "30", "0", "-1", "1"})) : "10") + "\r\n";
   s += "RUN=" + std::string(rng.Pick({"ON", "OFF", "on"})) + "\r\nRUNX1=100\r\nRUNY1=100\r\n";
   s += "HOOL=" + std::string(rng.Pick({"ON", "OFF"})) + "\r\nHOOL1X2=200\r\nHOOL1Y2=200\r\n";
   s += "LINKFLG=" + std::string(rng.Pick({"1", "1", "0"})) + "\r\n";
@@ -56,7 +57,7 @@ std::string RandomSettings(Rng& rng) {
   s += "TRIGGER4=" + std::to_string(rng.Below(2)) + "\r\n";
   s += "TRIGGER5=" + std::to_string(rng.Below(2)) + "\r\n";
   s += "WinService" + std::to_string(1 + rng.Below(8)) + "=" +
-       std::string(rng.Pick({"9", "0", "255", "256", "3"})) + "\r\n";
+       (errors ? std::string(rng.Pick({"9", "0", "255", "256", "3"})) : "3") + "\r\n";
   s += "SYSTEMICON=" + std::string(rng.Pick({"0", "0", "1"})) + "\r\n";
   int commands = rng.Below(12);
   for (int n = 0; n < commands; ++n) {
@@ -72,18 +73,29 @@ std::string RandomSettings(Rng& rng) {
   return s;
 }
 
-class CountingSink : public test::ProgramSink {
+// Counts the ticks of Timer1, those inside open boxes too, and hands everything on.
+class CountingSink : public EventSink {
  public:
-  using ProgramSink::ProgramSink;
+  explicit CountingSink(Program& program) : program_(program) {}
   void OnTimer(TimerId timer) override {
     if (timer == TimerId::Timer1) ++ticks;
-    ProgramSink::OnTimer(timer);
+    program_.OnTimer(timer);
   }
+  void OnTrayMessage(std::uint32_t id, std::uint32_t message) override {
+    program_.OnTrayMessage(id, message);
+  }
+  void OnDropFiles(DropHandle drop) override { program_.OnDropFiles(drop); }
+  void OnClick(FormId form, ComponentId component) override { program_.OnClick(form, component); }
+  bool OnCloseQuery() override { return program_.OnCloseQuery(); }
+  void OnTaskbarCreated() override { program_.OnTaskbarCreated(); }
   std::uint64_t ticks = 0;
+
+ private:
+  Program& program_;
 };
 
 struct Soak {
-  explicit Soak(std::uint64_t seed) : rng(seed), file(RandomSettings(rng)), program(file) {
+  explicit Soak(std::uint64_t seed) : rng(seed), file(RandomSettings(rng, false)), program(file) {
     program.sim.SetSink(&sink);
   }
 
@@ -91,8 +103,11 @@ struct Soak {
     const std::int32_t keys[] = {vk::Shift,   vk::Control, vk::Menu, vk::LButton, vk::RButton,
                                  vk::MButton, 'A',         'B',      0x74};
     sim::SimPlatform& sim = program.sim;
-    int roll = rng.Below(1000);
-    if (roll < 350) {
+    if (stroke > 0) {
+      ContinueStroke();
+    } else if (int roll = rng.Below(1000); roll < 30) {
+      BeginStroke();
+    } else if (roll < 350) {
       sim.SetKey(rng.Pick(keys), rng.Chance(50));
     } else if (roll < 800) {
       // Often at a corner or an edge, where the right button starts commands.
@@ -113,7 +128,7 @@ struct Soak {
       ++reloads;
     } else if (roll < 920) {
       NoteWrites();
-      file = RandomSettings(rng);
+      file = RandomSettings(rng, true);
       link.reset();
       test::WriteFileBytes(program.iniPath, file);
       ++rewrites;
@@ -126,6 +141,33 @@ struct Soak {
       sim.Advance(10);
       if (rng.Chance(5)) sim.Click(FormId::FQuib1, ComponentId::Button15);
     }
+  }
+
+  // A straight or bent stroke with a chord held alone, as a user draws one.
+  void BeginStroke() {
+    for (std::int32_t vk : {vk::Shift, vk::Control, vk::Menu, vk::LButton, vk::RButton}) {
+      program.sim.SetKey(vk, false);
+    }
+    const TriggerChord& chord =
+        rng.Chance(70) ? program.q.engine.SelectChord : program.q.engine.ServiceChord;
+    for (std::int32_t vk : chord.held) program.sim.SetKey(vk, true);
+    stroke = 5 + rng.Below(60);
+    dx = rng.Below(3) - 1;
+    dy = rng.Below(3) - 1;
+    at = {200 + rng.Below(600), 200 + rng.Below(400)};
+  }
+
+  void ContinueStroke() {
+    if (--stroke == 0) {
+      for (std::int32_t vk : {vk::Shift, vk::Control, vk::Menu, vk::LButton, vk::RButton}) {
+        program.sim.SetKey(vk, false);
+      }
+      return;
+    }
+    if (rng.Chance(10)) std::swap(dx, dy);
+    at.x += dx * 8;
+    at.y += dy * 8;
+    program.sim.SetCursor(at.x, at.y);
   }
 
   // The file is the last one written between ticks, with LINK as the program last wrote it.
@@ -146,7 +188,7 @@ struct Soak {
     ASSERT_LE(e.PathLength, MaxPathSamples);
     ASSERT_LE(e.ActionSource, 4);
     ASSERT_TRUE(program.sim.TimerEnabled(TimerId::Timer1)) << "after tick " << sink.ticks;
-    ASSERT_EQ(e.mouseActionState, MouseActionState::MouseActionOK);
+    ASSERT_EQ(e.mouseActionState, MouseActionState::MouseActionOK) << "after tick " << sink.ticks;
     if (program.sim.settingsWrites() != writesSeen) {
       writesSeen = program.sim.settingsWrites();
       NoteWrites();
@@ -159,9 +201,11 @@ struct Soak {
   Rng rng;
   std::string file;
   test::StartedProgram program;
-  CountingSink sink{program.q};
+  CountingSink sink{program.program};
   std::optional<std::string> link;
   std::uint64_t writesSeen = 0, reloads = 0, rewrites = 0;
+  int stroke = 0, dx = 0, dy = 0;
+  Point at;
 };
 
 TEST(Soak, InvariantsHoldOnEveryTickOfRandomInput) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/panel.h"
 #include "app/program.h"
 #include "settings/ini_file.h"
 
@@ -36,8 +37,26 @@ std::string Written(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 StartedProgram::StartedProgram(std::string_view settingsBytes)
-    : iniPath(Written(folder.path() + "Quib.Ini", settingsBytes)), sim(folder.path()), q(sim) {
-  FormCreate(q);
+    : iniPath(Written(folder.path() + "Quib.Ini", settingsBytes)),
+      sim(folder.path()),
+      program(sim),
+      q(program.quib()) {
+  StartUp(sim, program);
+}
+
+void StartUp(sim::SimPlatform& sim, Program& program) {
+  sim.SetSink(&program);
+  sim.CreateForm(PanelLayout());
+  sim.SetTimerInterval(TimerId::Timer1, 30);
+  sim.SetTimerEnabled(TimerId::Timer1, true);
+  sim.SetTimerInterval(TimerId::Timer2, 1000);
+  sim.SetTimerEnabled(TimerId::Timer2, true);
+  sim.CreateForm(PopupLayout());
+  try {
+    FormCreate(program.quib());
+  } catch (const QuibError& error) {
+    ShowErrorBox(program.quib(), error);
+  }
 }
 
 std::string StartedProgram::ReadSettingsBytes() const {
