@@ -138,3 +138,107 @@ TEST_F(TrayIcons, NothingReachesTheShellAfterTheRecordIsReleased) {
 
 }  // namespace
 }  // namespace quib
+
+namespace quib {
+namespace {
+
+using test::EventsOf;
+using test::Sjis;
+
+class TrayInTheProgram : public test::ProgramTest {
+ protected:
+  // The pictures the program icon has been given since the last clear of the events.
+  std::vector<Picture> PicturesShown() {
+    std::vector<Picture> shown;
+    for (const sim::TrayEvent& e : EventsOf<sim::TrayEvent>(sim)) {
+      if (e.op == TrayOp::Modify && e.id == 0 && e.picture) shown.push_back(*e.picture);
+    }
+    return shown;
+  }
+  // A stroke to the right of the given number of samples, drawn with Shift+Ctrl held.
+  void Stroke(int samples) {
+    sim.SetKey(vk::Shift, true);
+    sim.SetKey(vk::Control, true);
+    for (int i = 0; i < samples; ++i) {
+      sim.SetCursor(100 + 4 * i, 300);
+      ASSERT_TRUE(sim.RunTimer1Ticks(1));
+    }
+    sim.SetKey(vk::Shift, false);
+    sim.SetKey(vk::Control, false);
+    ASSERT_TRUE(sim.RunTimer1Ticks(1));
+  }
+};
+
+TEST_F(TrayInTheProgram, TheProgramIconFollowsAGestureAndReturnsToRest) {
+  Run([&] {
+    sim.ClearEvents();
+    Stroke(45);
+    std::vector<Picture> expected = {Picture::Image14, Picture::Image15, Picture::Image16,
+                                     Picture::Image17, Picture::Image18, Picture::Program};
+    EXPECT_EQ(PicturesShown(), expected);
+    EXPECT_EQ(sim.trayIcons().at(0).tip, "Plimsorvane 2.1");
+  });
+}
+
+TEST_F(TrayInTheProgram, TheOptionPromptChordSwitchesTheRestPicture) {
+  WriteSettings("[SYSTEM]\nRUNOPTION=1\n");
+  Run([&] {
+    sim.ClearEvents();
+    for (int round = 0; round < 2; ++round) {
+      for (int key : {vk::Menu, vk::Shift, vk::Control}) sim.SetKey(key, true);
+      ASSERT_TRUE(sim.RunTimer1Ticks(1));
+      for (int key : {vk::Menu, vk::Shift, vk::Control}) sim.SetKey(key, false);
+      ASSERT_TRUE(sim.RunTimer1Ticks(1));
+    }
+    std::vector<Picture> expected = {Picture::Image19, Picture::Program};
+    EXPECT_EQ(PicturesShown(), expected);
+  });
+}
+
+TEST_F(TrayInTheProgram, WithTheSystemIconOffTheTickLeavesThePicturesAlone) {
+  WriteSettings("[SYSTEM]\nSYSTEMICON=1\n");
+  Run([&] {
+    Stroke(15);
+    EXPECT_TRUE(EventsOf<sim::TrayEvent>(sim).empty());
+  });
+}
+
+TEST_F(TrayInTheProgram, ALeftPressOnACommandIconStartsItsCommandOnceADoubleClickToo) {
+  WriteSettings(
+      "[SYSTEM]\nTRIGGER5=1\nSYSTEMICON=1\n"
+      "[CMD0]\nDISCRIPTION=メモ帳\nCMDLINE=notepad.exe\n"
+      "[CMD1]\nDISCRIPTION=電卓\nCMDLINE=calc.exe\nTASKTRAY=ON\n");
+  Run([&] {
+    ASSERT_EQ(sim.trayIcons().size(), 1u);
+    EXPECT_EQ(sim.trayIcons().at(2).tip, Sjis("電卓"));
+    for (std::uint32_t message : {msg::LButtonDown, 0x202u, msg::LButtonDblClk, 0x202u}) {
+      sim.TrayMessage(2, message);
+    }
+    auto starts = EventsOf<sim::ShellExecuteEvent>(sim);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].file, "calc.exe");
+  });
+}
+
+TEST_F(TrayInTheProgram, TheTraceDisplayIsHeldUpAfterAGestureInModeTwo) {
+  WriteSettings("[SYSTEM]\nMODE=2\n");
+  Run([&] {
+    Stroke(21);  // 100..180 along y 300
+    const sim::SimForm& popup = sim.form(FormId::FQuib2);
+    EXPECT_TRUE(popup.visible);
+    EXPECT_EQ(popup.left, 98);
+    EXPECT_EQ(popup.top, 298);
+    EXPECT_EQ(popup.width, 84);
+    EXPECT_EQ(q().PopupReshow, 1);
+    sim.TrayMessage(0, msg::RButtonDown);  // the settings program hides it for a second
+    EXPECT_FALSE(popup.visible);
+    sim.Advance(1000);
+    EXPECT_TRUE(popup.visible);
+    sim.Click(FormId::FQuib2, ComponentId::Image1);
+    sim.Advance(2000);
+    EXPECT_FALSE(popup.visible);
+  });
+}
+
+}  // namespace
+}  // namespace quib
