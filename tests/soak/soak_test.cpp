@@ -130,7 +130,7 @@ struct Soak {
       NoteWrites();
       file = RandomSettings(rng, true);
       link.reset();
-      test::WriteFileBytes(program.iniPath, file);
+      program.folder.Write("Quib.Ini", file);
       ++rewrites;
     } else if (roll < 925) {
       sim.TrayMessage(static_cast<std::uint32_t>(rng.Below(4)),

@@ -8,23 +8,9 @@
 
 #include "app/program.h"
 #include "platform/sim/sim_platform.h"
+#include "settings/temp_folder.h"
 
 namespace quib::test {
-
-// A fresh folder under the temporary folder, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::string& path() const { return path_; }  // with its final separator
-
- private:
-  std::string path_;
-};
-
-void WriteFileBytes(const std::string& path, std::string_view bytes);
 
 class StartedProgram {
  public:
