@@ -75,12 +75,7 @@ void DeriveSettings(Quib& q) {
   const SystemSettings& s = q.system;
   DerivedSettings& d = q.derived;
   std::optional<std::int32_t> nutral = ParseStrictInteger(s.NUTRAL);
-  if (!nutral) {
-    const std::string_view format = text::NotAnInteger;
-    const std::size_t at = format.find("%s");
-    throw QuibError(std::string(format.substr(0, at)) + s.NUTRAL +
-                    std::string(format.substr(at + 2)));
-  }
+  if (!nutral) throw QuibError(FormatText(text::NotAnInteger, s.NUTRAL));
   d.nutral = *nutral;
   d.threshold = s.SENMIN;
   if (s.INTERVAL < 0) throw QuibError(text::RangeCheckError);
