@@ -49,7 +49,13 @@ void Program::Handle(Handler&& handler) {
 }
 
 void Program::OnTimer(TimerId timer) {
-  Handle([&] { timer == TimerId::Timer1 ? Timer1Timer(q_) : Timer2Timer(q_); });
+  Handle([&] {
+    if (timer == TimerId::Timer1) {
+      Timer1Timer(q_);
+    } else {
+      Timer2Timer(q_);
+    }
+  });
 }
 
 void Program::OnTrayMessage(std::uint32_t id, std::uint32_t mouseMessage) {

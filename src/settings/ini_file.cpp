@@ -174,4 +174,15 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
   return true;
 }
 
+bool WriteIniValue(const std::string& path, std::string_view section, std::string_view key,
+                   std::string_view value) {
+  std::optional<std::string> bytes = ReadWholeFile(path);
+  std::error_code error;
+  // A file that exists but cannot be read must not be replaced by one key alone.
+  if (!bytes && std::filesystem::exists(path, error)) return false;
+  if (error) return false;
+  IniDocument document(bytes.value_or(std::string()));
+  return ReplaceFileAtomically(path, document.WithValue(section, key, value));
+}
+
 }  // namespace quib

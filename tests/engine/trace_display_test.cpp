@@ -101,5 +101,20 @@ TEST_F(TraceDisplay, PopupNearTheScreenEdgeReachesPastIt) {
   EXPECT_EQ(popup.height, 71);
 }
 
+TEST_F(TraceDisplay, ASecondGestureMovesThePopupThatIsStillUp) {
+  Gesture({{100, 100}, {140, 140}});
+  DrawTraceDisplay(q, n);
+  Gesture({{500, 400}, {560, 400}});
+  DrawTraceDisplay(q, n);
+  auto moves = test::EventsOf<sim::FormEvent>(sim);
+  ASSERT_EQ(moves.size(), 2u);
+  EXPECT_TRUE(moves[1].shown);
+  EXPECT_EQ(moves[1].left, 498);
+  EXPECT_EQ(moves[1].top, 398);
+  EXPECT_EQ(moves[1].width, 64);
+  EXPECT_EQ(At(2, 2), White);
+  EXPECT_EQ(At(12, 12), Red);  // the first path is painted over
+}
+
 }  // namespace
 }  // namespace quib

@@ -45,3 +45,26 @@ TEST_F(DroppedFiles, RightPressStartsTheSettingsProgramAndHidesThePopupForASecon
 
 }  // namespace
 }  // namespace quib
+
+namespace quib {
+namespace {
+
+// No fixed buffer limits the companion's path, however deep the program's folder lies.
+TEST(SettingsProgram, ALongProgramFolderIsPassedWhole) {
+  const std::string folder = "/" + std::string(400, 'd') + "/";
+  sim::SimPlatform sim(folder);
+  Quib q(sim);
+  StartSettingsProgram(q);
+  sim.Drop({"/a.txt"});
+  WMDropFiles(q, 1);
+  auto runs = test::EventsOf<sim::WinExecEvent>(sim);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].cmdline, "\"" + folder + "QUIBINI.EXE\"");
+  auto opens = test::EventsOf<sim::ShellExecuteEvent>(sim);
+  ASSERT_EQ(opens.size(), 1u);
+  EXPECT_EQ(opens[0].file, folder + "QUIBINI.EXE");
+  EXPECT_EQ(opens[0].dir, folder);
+}
+
+}  // namespace
+}  // namespace quib

@@ -184,19 +184,21 @@ void SimPlatform::HideForm(FormId form) {
   if (foreground_ == FormWindow(form)) foreground_ = 0;
 }
 
+// A visible form that moves or changes its size is recorded; a hidden one is seen at its show.
 void SimPlatform::SetFormBounds(FormId form, std::int32_t left, std::int32_t top,
                                 std::int32_t width, std::int32_t height) {
   SimForm& f = formRef(form);
+  if (f.left == left && f.top == top && f.width == width && f.height == height) return;
   f.left = left;
   f.top = top;
   f.width = width;
   f.height = height;
+  if (f.visible) recordForm(form);
 }
 
 void SimPlatform::SetFormPosition(FormId form, std::int32_t left, std::int32_t top) {
-  SimForm& f = formRef(form);
-  f.left = left;
-  f.top = top;
+  const SimForm& f = formRef(form);
+  SetFormBounds(form, left, top, f.width, f.height);
 }
 
 void SimPlatform::SetComponentText(FormId form, ComponentId component, std::string_view text) {
@@ -458,10 +460,7 @@ bool SimPlatform::WriteSettingText(const std::string& path, std::string_view sec
                                    std::string_view key, std::string_view value) {
   ++settingsWrites_;
   bool ok = false;
-  if (!failWrites_) {
-    IniDocument document(ReadWholeFile(path).value_or(std::string()));
-    ok = ReplaceFileAtomically(path, document.WithValue(section, key, value));
-  }
+  if (!failWrites_) ok = WriteIniValue(path, section, key, value);
   record(WriteEvent{std::string(section), std::string(key), std::string(value), ok});
   return ok;
 }
