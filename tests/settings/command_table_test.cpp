@@ -37,8 +37,10 @@ TEST_F(CommandTableTest, TableEndsAtTheFirstEmptySection) {
   }
   std::string all;
   for (int n = 0; n < 100; ++n) all += "[" + CommandSection(n) + "]\nCMDLINE=x\n";
+  const std::uint64_t opens = sim.settingsOpens();
   Load(all);
   EXPECT_EQ(q.commands.CommandCount, 100);
+  EXPECT_EQ(sim.settingsOpens() - opens, 1u);  // one read of the file for the whole load
 }
 
 TEST_F(CommandTableTest, EntryTextsAndTheirDefaultsAndCuts) {
