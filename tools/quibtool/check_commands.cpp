@@ -95,8 +95,8 @@ class TableChecker {
     int count = CommandCount(c_);
     c_.Add(Severity::Info, "table", "", "",
            count == 0 ? "no command loads"
-                      : std::to_string(count) + " command" + (count == 1 ? "" : "s") +
-                            " load (CMD0 to CMD" + std::to_string(count - 1) + ")");
+                      : std::to_string(count) + (count == 1 ? " command loads" : " commands load") +
+                            " (CMD0 to CMD" + std::to_string(count - 1) + ")");
     for (int n = 0; n < count; ++n) Command(n);
     Unreachable(count);
     TriggersOff();
