@@ -1,8 +1,244 @@
-// UNBUILT: placeholder until its owner lands the real code.
 #include "actions/key_sender.h"
-#include <stdexcept>
+
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "platform/platform.h"
+
 namespace quib {
-void SendKeySequence(Platform&, std::string_view) { throw std::logic_error("unbuilt"); }
-std::size_t SendKeyElement(Platform&, std::string_view, std::size_t) { throw std::logic_error("unbuilt"); }
-std::size_t SendBracedKey(Platform&, std::string_view, std::size_t) { throw std::logic_error("unbuilt"); }
+namespace {
+
+constexpr std::uint32_t kAllAccess = 0x1F0FFF;
+constexpr std::uint32_t kIdleWaitMs = 10000;
+constexpr std::intptr_t kCharLParam = 0x00010001;  // repeat count 1, scan code 1
+constexpr std::int16_t kNoKey = -1;
+
+struct KeyName {
+  std::string_view name;
+  std::uint8_t vk;
+};
+
+// Searched from the top; the first equal name wins.
+constexpr KeyName kKeyNameTable[] = {
+    {"CAPSLOCK", 0x14}, {"NUMLOCK", 0x90}, {"SCROLLOCK", 0x91}, {"ESCAPE", 0x1B},
+    {"ESC", 0x1B},      {"ENTER", 0x0D},   {"HELP", 0x2F},      {"PRTSC", 0x2C},
+    {"TAB", 0x09},      {"BREAK", 0x03},   {"CLEAR", 0x0C},     {"BACKSPACE", 0x08},
+    {"BS", 0x08},       {"BKSP", 0x08},    {"DELETE", 0x2E},    {"DEL", 0x2E},
+    {"INSERT", 0x2D},   {"LEFT", 0x25},    {"RIGHT", 0x27},     {"UP", 0x26},
+    {"DOWN", 0x28},     {"PGUP", 0x21},    {"PGDN", 0x22},      {"HOME", 0x24},
+    {"END", 0x23},      {"F1", 0x70},      {"F2", 0x71},        {"F3", 0x72},
+    {"F4", 0x73},       {"F5", 0x74},      {"F6", 0x75},        {"F7", 0x76},
+    {"F8", 0x77},       {"F9", 0x78},      {"F10", 0x79},       {"F11", 0x7A},
+    {"F12", 0x7B},      {"F13", 0x7C},     {"F14", 0x7D},       {"F15", 0x7E},
+    {"F16", 0x7F},      {"IME", 0x19},
+};
+static_assert(std::size(kKeyNameTable) == 42);
+
+char AsciiUpper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
+
+bool NameEquals(std::string_view name, std::string_view tableName) {
+  if (name.size() != tableName.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (AsciiUpper(name[i]) != tableName[i]) return false;
+  }
+  return true;
+}
+
+std::optional<std::uint8_t> FindKeyName(std::string_view name) {
+  for (const KeyName& entry : kKeyNameTable) {
+    if (NameEquals(name, entry.name)) return entry.vk;
+  }
+  return std::nullopt;
+}
+
+// The text ends at its first NUL or at its end, whichever comes first.
+char ByteAt(std::string_view text, std::size_t pos) {
+  return pos < text.size() ? text[pos] : 0;
+}
+
+void Press(Platform& p, std::uint8_t vk) {
+  p.KeybdEvent(vk, false);
+}
+void Release(Platform& p, std::uint8_t vk) {
+  p.KeybdEvent(vk, true);
+}
+
+// A key with the shift state VkKeyScan gives it, pressed and released count times. The shift
+// keys are held around all presses, even when there are none; a key the layout lacks sends
+// nothing at all.
+void SendScannedKey(Platform& p, std::int16_t scanned, std::int32_t count) {
+  if (scanned == kNoKey) return;
+  auto vk = static_cast<std::uint8_t>(scanned & 0xFF);
+  auto state = static_cast<std::uint8_t>((scanned >> 8) & 0xFF);
+  const bool shift = state & 1, ctrl = state & 2, alt = state & 4;
+  if (shift) Press(p, vk::Shift);
+  if (ctrl) Press(p, vk::Control);
+  if (alt) Press(p, vk::Menu);
+  for (std::int32_t i = 0; i < count; ++i) {
+    Press(p, vk);
+    Release(p, vk);
+  }
+  if (alt) Release(p, vk::Menu);
+  if (ctrl) Release(p, vk::Control);
+  if (shift) Release(p, vk::Shift);
+}
+
+// Double-byte characters have no keys: they go as two character messages to the focused
+// window of the foreground thread, whose focus we can see only while attached to it.
+void PostDoubleByte(Platform& p, std::uint8_t lead, std::uint8_t trail) {
+  std::uint32_t process = 0;
+  std::uint32_t thread = p.GetWindowThreadProcessId(p.GetForegroundWindow(), &process);
+  std::uint32_t self = p.GetCurrentThreadId();
+  if (!p.AttachThreadInput(self, thread, true)) return;
+  p.WaitForInputIdle(process, kIdleWaitMs);
+  WindowHandle focus = p.GetFocus();
+  p.PostMessage(focus, msg::Char, lead, kCharLParam);
+  p.PostMessage(focus, msg::Char, trail, kCharLParam);
+  p.AttachThreadInput(self, thread, false);
+}
+
+std::optional<std::uint8_t> ModifierKey(char c) {
+  switch (c) {
+    case '+':
+      return vk::Shift;
+    case '^':
+      return vk::Control;
+    case '%':
+      return vk::Menu;
+    default:
+      return std::nullopt;
+  }
+}
+
+int DigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 99;
+}
+
+// Blanks, an optional sign, then decimal digits or "$" and hexadecimal digits, as the class
+// library reads an integer; anything else, the empty text included, is 0. A hexadecimal
+// number takes 32 bits and wraps into the sign, a decimal one must fit.
+std::int32_t ReadRepeatCount(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  int base = 10;
+  if (i < text.size() && text[i] == '$') {
+    base = 16;
+    ++i;
+  }
+  if (i == text.size()) return 0;
+  const std::uint64_t limit = base == 16 ? 0xFFFFFFFFu : 0x80000000u - (negative ? 0 : 1);
+  std::uint64_t value = 0;
+  for (; i < text.size(); ++i) {
+    int digit = DigitValue(text[i]);
+    if (digit >= base) return 0;
+    value = value * base + digit;
+    if (value > limit) return 0;
+  }
+  auto magnitude = static_cast<std::uint32_t>(value);
+  return static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude);
+}
+
+// Every element but modifiers and groups.
+std::size_t SendSimpleElement(Platform& p, std::string_view text, std::size_t pos) {
+  const char c = ByteAt(text, pos);
+  // A modifier at the very end holds its key around nothing; reading on would pass the end.
+  if (c == 0) return pos;
+  ++pos;
+  if (p.IsDBCSLeadByte(static_cast<std::uint8_t>(c))) {
+    const char trail = ByteAt(text, pos);
+    if (trail == 0) return pos;
+    PostDoubleByte(p, static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(trail));
+    return pos + 1;
+  }
+  if (c == '{') return SendBracedKey(p, text, pos);
+  if (c == '~') {
+    SendScannedKey(p, vk::Return, 1);
+    return pos;
+  }
+  SendScannedKey(p, p.VkKeyScan(c), 1);
+  return pos;
+}
+
+}  // namespace
+
+void SendKeySequence(Platform& p, std::string_view text) {
+  std::size_t pos = 0;
+  while (ByteAt(text, pos) != 0) pos = SendKeyElement(p, text, pos);
+}
+
+// Modifiers and groups nest without limit in the notation, so the open ones are kept on a
+// stack of our own: no text, however deep, can exhaust the thread's stack. Each entry is the
+// virtual key of a held modifier, or kGroup.
+std::size_t SendKeyElement(Platform& p, std::string_view text, std::size_t pos) {
+  constexpr std::uint8_t kGroup = 0;
+  std::vector<std::uint8_t> open;
+  while (true) {
+    const char c = ByteAt(text, pos);
+    if (std::optional<std::uint8_t> modifier = ModifierKey(c)) {
+      Press(p, *modifier);
+      open.push_back(*modifier);
+      ++pos;
+      continue;
+    }
+    if (c == '(') {
+      open.push_back(kGroup);
+      ++pos;
+    } else {
+      pos = SendSimpleElement(p, text, pos);
+    }
+    // An element is complete: it completes each modifier waiting for it, and a group that
+    // has reached its ")" or the end of the text.
+    while (!open.empty()) {
+      if (open.back() != kGroup) {
+        Release(p, open.back());
+      } else if (ByteAt(text, pos) == ')') {
+        ++pos;  // the closing parenthesis ends the group; it is not typed
+      } else if (ByteAt(text, pos) != 0) {
+        break;
+      }
+      open.pop_back();
+    }
+    if (open.empty()) return pos;
+  }
+}
+
+std::size_t SendBracedKey(Platform& p, std::string_view text, std::size_t pos) {
+  std::optional<std::int16_t> key;
+  if (ByteAt(text, pos) == '}') {
+    key = p.VkKeyScan('}');
+    ++pos;
+  }
+  std::size_t q = pos;
+  while (ByteAt(text, q) != 0 && ByteAt(text, q) != ' ' && ByteAt(text, q) != '}') ++q;
+  if (ByteAt(text, q) == 0) return q;
+  if (!key) {
+    std::string_view name = text.substr(pos, q - pos);
+    if (std::optional<std::uint8_t> named = FindKeyName(name)) {
+      key = *named;
+    } else if (name.size() == 1) {
+      key = p.VkKeyScan(name[0]);
+    }
+  }
+  pos = q;
+  if (ByteAt(text, q) == ' ') {
+    while (ByteAt(text, q) != 0 && ByteAt(text, q) != '}') ++q;
+    if (ByteAt(text, q) == 0) return q;
+  }
+  if (key) {
+    std::int32_t count =
+        ByteAt(text, pos) == '}' ? 1 : ReadRepeatCount(text.substr(pos + 1, q - pos - 1));
+    SendScannedKey(p, *key, count);
+  }
+  return q + 1;
+}
+
+}  // namespace quib

@@ -1,6 +1,68 @@
-// UNBUILT: placeholder until its owner lands the real code.
 #include "actions/launcher.h"
-#include <stdexcept>
+
+#include <string>
+
+#include "actions/launch_failure.h"
+#include "app/quib.h"
+#include "app/texts.h"
+
 namespace quib {
-void LaunchCommand(Quib&, int, std::string_view) { throw std::logic_error("unbuilt"); }
+namespace {
+
+constexpr std::string_view kOpen = "open";
+
+// Hands the last gesture's trace to the palette instead of starting the entry.
+void HandOffToPalette(Quib& q, std::string_view description) {
+  const LaunchFields& f = q.launch;
+  std::string parameters = "A " + q.engine.TraceCode;
+  std::string file = q.programFolder + text::PaletteProgram;
+  std::intptr_t result =
+      q.platform.ShellExecute(kOpen, file, parameters, f.workFolder, f.showCommand);
+  ShowLaunchFailure(q, result, description);
 }
+
+// False when the user cancelled the prompt.
+bool PromptForOptions(Quib& q, std::string_view description) {
+  std::string options = q.launch.options;
+  if (!q.platform.InputQuery(description, text::OptionPrompt, options)) return false;
+  q.launch.options = std::move(options);
+  return true;
+}
+
+void EnterWorkFolder(Quib& q, std::string_view description) {
+  const std::string& folder = q.launch.workFolder;
+  if (folder.empty() || q.platform.SetCurrentDirectory(folder)) return;
+  if (q.system.PRGERRMSG != 1) return;
+  std::string message = "\"";
+  message += description;
+  message += "\"";
+  message += text::BadWorkFolder;
+  message += "\r\r\"";
+  message += folder;
+  message += "\"";
+  q.platform.MessageBox(message, text::LaunchErrorCaption, BoxButtons::Ok, BoxIcon::None);
+}
+
+}  // namespace
+
+void LaunchCommand(Quib& q, int index, std::string_view description) {
+  ReadLaunchFields(q, index);
+  if (q.system.MODE == 3 && q.engine.ActionSource == 1) {
+    HandOffToPalette(q, description);
+    return;
+  }
+  bool start = true;
+  if (q.system.RUNOPTION == 1 && q.engine.OptionPromptMode == 1) {
+    start = PromptForOptions(q, description);
+  }
+  if (start) {
+    EnterWorkFolder(q, description);
+    const LaunchFields& f = q.launch;
+    std::intptr_t result =
+        q.platform.ShellExecute(kOpen, f.commandLine, f.options, f.workFolder, f.showCommand);
+    ShowLaunchFailure(q, result, description);
+  }
+  q.engine.ActionSource = 0;
+}
+
+}  // namespace quib

@@ -7,12 +7,14 @@ namespace quib {
 
 struct Quib;
 
+// The stored layouts the two forms are created from.
 const FormLayout& PanelLayout();
 const FormLayout& PopupLayout();
 
 void SetPanelTexts(Quib& q);
 void ShowPanel(Quib& q);
 void Button1Click(Quib& q);
+// Errors of the load escape to the caller, who shows them in the error box.
 void Button15Click(Quib& q);
 void Timer2Timer(Quib& q);
 void HidePopup(Quib& q);

@@ -1,10 +1,131 @@
-// UNBUILT: placeholder until its owner lands the real code.
 #include "app/program.h"
-#include "app/quib.h"
-#include <stdexcept>
+
+#include "app/panel.h"
+#include "app/texts.h"
+#include "engine/tick.h"
+#include "engine/trigger_chord.h"
+#include "settings/system_settings.h"
+#include "shell/drop_files.h"
+#include "shell/tray_icon.h"
+
 namespace quib {
-int ProgramMain(Platform&) { throw std::logic_error("unbuilt"); }
-void FormCreate(Quib&) { throw std::logic_error("unbuilt"); }
-bool FormClose(Quib&) { throw std::logic_error("unbuilt"); }
-void ShowErrorBox(Quib&, const QuibError&) { throw std::logic_error("unbuilt"); }
+
+int ProgramMain(Platform& platform) {
+  Program program(platform);
+  return program.Run();
 }
+
+// A second instance ends at once and silently; the running one is not told.
+bool Program::Start() {
+  Platform& p = q_.platform;
+  if (p.MutexExists(text::MutexName)) return false;
+  p.CreateMutex(text::MutexName);
+  p.SetApplicationTitle(text::ApplicationTitle);
+  CreatePanel();
+  p.CreateForm(PopupLayout());
+  return true;
+}
+
+int Program::Run() {
+  if (!Start()) return 0;
+  q_.platform.RunMessageLoop(*this);
+  q_.platform.ReleaseMutex();
+  return 0;
+}
+
+// The panel's timers have their design values before its creation handler runs.
+void Program::CreatePanel() {
+  Platform& p = q_.platform;
+  p.CreateForm(PanelLayout());
+  p.SetTimerInterval(TimerId::Timer1, 30);
+  p.SetTimerEnabled(TimerId::Timer1, true);
+  p.SetTimerInterval(TimerId::Timer2, 1000);
+  p.SetTimerEnabled(TimerId::Timer2, true);
+  Handle([&] { FormCreate(q_); });
+}
+
+template <typename Handler>
+void Program::Handle(Handler&& handler) {
+  try {
+    handler();
+  } catch (const QuibError& error) {
+    ShowErrorBox(q_, error);
+  }
+}
+
+void Program::OnTimer(TimerId timer) {
+  Handle([&] {
+    if (timer == TimerId::Timer1) {
+      Timer1Timer(q_);
+    } else {
+      Timer2Timer(q_);
+    }
+  });
+}
+
+void Program::OnTrayMessage(std::uint32_t id, std::uint32_t mouseMessage) {
+  Handle([&] { WMTrayIcon(q_, id, mouseMessage); });
+}
+
+void Program::OnDropFiles(DropHandle drop) {
+  Handle([&] { WMDropFiles(q_, drop); });
+}
+
+// Every press on the popup, on its image or on the form itself, dismisses it.
+void Program::OnClick(FormId form, ComponentId component) {
+  Handle([&] {
+    if (form == FormId::FQuib2) {
+      DismissPopup(q_);
+    } else if (component == ComponentId::Button1) {
+      Button1Click(q_);
+    } else if (component == ComponentId::Button15) {
+      Button15Click(q_);
+    }
+  });
+}
+
+bool Program::OnCloseQuery() {
+  bool allowed = false;
+  Handle([&] { allowed = FormClose(q_); });
+  return allowed;
+}
+
+void Program::OnTaskbarCreated() {
+  Handle([&] { RestoreTrayIcons(q_); });
+}
+
+void FormCreate(Quib& q) {
+  Platform& p = q.platform;
+  p.HideTaskbarButton();
+  p.AcceptDrops(FormId::FQuib1);
+  p.SetHintHidePause(10000);
+  EngineState& e = q.engine;
+  e.LastHotKeyCommand = 99;
+  q.PopupReshow = 0;
+  e.PathLength = 0;
+  e.PathArmed = 0;
+  e.ActionSource = 0;
+  e.ServiceGesture = 0;
+  p.SetTimerEnabled(TimerId::Timer1, true);
+  AllocateTrayIconData(q);
+  q.commands.CommandCount = 0;
+  LoadSettings(q);
+  SetPanelTexts(q);
+  p.SetFormPosition(FormId::FQuib1, -10000, -10000);
+  if (q.system.SYSTEMICON == 0) AddProgramIcon(q);
+  DecodeTriggerChord(q.derived.selectCode, e.SelectChord);
+  DecodeTriggerChord(q.derived.serviceCode, e.ServiceChord);
+  e.mouseActionState = MouseActionState::MouseActionOK;
+}
+
+bool FormClose(Quib& q) {
+  BoxAnswer answer = q.platform.MessageBox(text::ExitQuestion, text::ExitCaption,
+                                           BoxButtons::OkCancel, BoxIcon::None);
+  if (answer != BoxAnswer::Ok) return false;
+  DeleteCommandIcons(q);
+  DeleteProgramIcon(q);
+  ReleaseTrayIconData(q);
+  return true;
+}
+
+}  // namespace quib

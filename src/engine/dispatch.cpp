@@ -1,6 +1,93 @@
-// UNBUILT: placeholder until its owner lands the real code.
 #include "engine/dispatch.h"
-#include <stdexcept>
+
+#include <string>
+#include <string_view>
+
+#include "actions/launcher.h"
+#include "actions/window_services.h"
+#include "app/quib.h"
+#include "app/texts.h"
+#include "settings/settings_file.h"
+
 namespace quib {
-void DispatchMouseAction(Quib&) { throw std::logic_error("unbuilt"); }
+namespace {
+
+constexpr std::string_view kNoActionCode = "NONE";
+
+// The eight straight strokes, in the order of WinService1 to WinService8.
+constexpr std::string_view kServiceTraces[8] = {"Rl", "Ll", "Lr", "rl", "lr", "rL", "lL", "lR"};
+
+// Closes the engine's gate while the confirmation box is open, and opens it on every way out,
+// so an error raised by the launch cannot leave the engine disarmed.
+class GateClosed {
+ public:
+  explicit GateClosed(EngineState& e) : e_(e) {
+    e_.mouseActionState = MouseActionState::MouseActionNO;
+  }
+  ~GateClosed() { e_.mouseActionState = MouseActionState::MouseActionOK; }
+  GateClosed(const GateClosed&) = delete;
+  GateClosed& operator=(const GateClosed&) = delete;
+
+ private:
+  EngineState& e_;
+};
+
+void RunServiceGesture(Quib& q) {
+  if (q.commands.entries[0].ACTCODE == kNoActionCode) return;
+  for (int k = 0; k < 8; ++k) {
+    if (q.engine.TraceCode == kServiceTraces[k]) {
+      RunWindowService(q, q.system.WinService[k]);
+      return;
+    }
+  }
 }
+
+// Read from the file at the moment of use, so the settings program's edits count at once.
+std::string ReadDescription(Quib& q, int i) {
+  std::unique_ptr<SettingsReader> reader = q.platform.OpenSettings(SettingsPath(q));
+  return ReadSettingText(*reader, CommandSection(i), "DISCRIPTION", text::UntitledCommand);
+}
+
+bool ConfirmRun(Quib& q, const std::string& description) {
+  const std::string question = '"' + description + "\"\r" + text::RunQuestionTail;
+  return q.platform.MessageBox(question, text::RunCaption, BoxButtons::OkCancel, BoxIcon::None) ==
+         BoxAnswer::Ok;
+}
+
+void RunSelectionGesture(Quib& q) {
+  const std::string& trace = q.engine.TraceCode;
+  bool answered = false;
+  for (int i = 0; i < static_cast<int>(CommandSlots); ++i) {
+    const CommandEntry& entry = q.commands.entries[i];
+    if (entry.ACTCODE == kNoActionCode) break;
+    if (trace.empty() || trace != entry.ACTCODE || CheckRunPos(q, i) != 1) continue;
+    const std::string description = ReadDescription(q, i);
+    answered = true;
+    if (q.system.MODE == 1) {
+      GateClosed gate(q.engine);
+      if (!ConfirmRun(q, description)) continue;
+      LaunchCommand(q, i, description);
+      break;
+    }
+    LaunchCommand(q, i, description);
+    break;
+  }
+  if (!answered && q.system.ACTERRMSG == 1) {
+    q.platform.MessageBox(text::NoMouseAction, text::RunCaption, BoxButtons::Ok, BoxIcon::None);
+  }
+}
+
+}  // namespace
+
+void DispatchMouseAction(Quib& q) {
+  const bool service = q.engine.ServiceGesture > 0;
+  // Cleared first so that it is 0 afterwards even when a launch raises an error.
+  q.engine.ServiceGesture = 0;
+  if (service) {
+    RunServiceGesture(q);
+  } else {
+    RunSelectionGesture(q);
+  }
+}
+
+}  // namespace quib

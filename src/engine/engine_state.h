@@ -11,6 +11,8 @@ namespace quib {
 enum class MouseActionState : std::uint8_t { Unset, MouseActionOK, MouseActionNO };
 
 inline constexpr int MaxPathSamples = 50;
+// LastHotKeyCommand's mark for none (not NoCommand: the field is a byte).
+inline constexpr std::uint8_t NoHotKeyCommand = 99;
 
 // Six virtual keys: two that must be held, four that must be up (0: no key).
 struct TriggerChord {
@@ -28,7 +30,7 @@ struct EngineState {
   MouseActionState mouseActionState = MouseActionState::Unset;
   std::uint8_t OptionPromptMode = 0;
   std::uint8_t ActionSource = 0;  // 0 none, 1 gesture, 2 hot key, 3 screen zone, 4 service chord
-  std::uint8_t LastHotKeyCommand = 0;
+  std::uint8_t LastHotKeyCommand = NoHotKeyCommand;
   std::int32_t ServiceGesture = 0;
   Point CursorPoint;
   Point LastSample;
@@ -40,7 +42,7 @@ struct EngineState {
   TriggerChord SelectChord;
   TriggerChord ServiceChord;
   TraceBox traceBox;
-  Point GestureSpan;  // span x, span y before squaring
+  Point GestureSpan;      // span x, span y before squaring
   std::string TraceCode;  // at most 9 letters: never leaves the small-string buffer
 };
 

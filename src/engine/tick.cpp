@@ -1,6 +1,134 @@
-// UNBUILT: placeholder until its owner lands the real code.
 #include "engine/tick.h"
-#include <stdexcept>
+
+#include "actions/launcher.h"
+#include "app/quib.h"
+#include "engine/dispatch.h"
+#include "engine/screen_zones.h"
+#include "engine/trace_code.h"
+#include "engine/trace_display.h"
+#include "engine/trigger_chord.h"
+#include "settings/settings_file.h"
+#include "shell/tray_icon.h"
+
 namespace quib {
-void Timer1Timer(Quib&) { throw std::logic_error("unbuilt"); }
+namespace {
+
+// Alt+Shift+Ctrl toggles the option prompt; held on, it flips again every 500 ms or so.
+void RunOptionPromptStage(Quib& q) {
+  Platform& p = q.platform;
+  if (!KeyHeld(p, vk::Menu) || !KeyHeld(p, vk::Shift) || !KeyHeld(p, vk::Control)) return;
+  q.engine.OptionPromptMode = q.engine.OptionPromptMode == 0 ? 1 : 0;
+  if (q.system.SYSTEMICON == 0) ShowRestPicture(q);
+  p.Sleep(500);
 }
+
+bool HotKeyComplete(Platform& p, const CommandEntry& entry) {
+  if (entry.HotKey == NoCommand || !KeyHeld(p, entry.HotKey)) return false;
+  for (int k = 0; k < 3; ++k) {
+    if (KeyHeld(p, entry.ModifierKeys[k]) != (entry.ModifierStates[k] == 0)) return false;
+  }
+  return true;
+}
+
+// A hot key starts its command once per press: the index is remembered until the chord breaks.
+void RunHotKeyStage(Quib& q) {
+  Platform& p = q.platform;
+  EngineState& e = q.engine;
+  const std::uint8_t last = e.LastHotKeyCommand;
+  if (last != NoHotKeyCommand && !HotKeyComplete(p, q.commands.entries[last])) {
+    e.LastHotKeyCommand = NoHotKeyCommand;
+  }
+  for (int i = 0; i < q.commands.CommandCount; ++i) {
+    const CommandEntry& entry = q.commands.entries[i];
+    if (i == e.LastHotKeyCommand || !HotKeyComplete(p, entry)) continue;
+    e.ActionSource = 2;
+    e.LastHotKeyCommand = static_cast<std::uint8_t>(i);
+    LaunchCommand(q, i, entry.DISCRIPTION);
+  }
+}
+
+// The picture for the samples already taken: a new stage at 10, 20, 30 and 40.
+void ShowPathStage(Quib& q, std::int32_t taken) {
+  if (taken > 0 && taken <= 40 && taken % 10 == 0) ShowStagePicture(q, taken / 10);
+}
+
+void RecordSample(Quib& q) {
+  Platform& p = q.platform;
+  EngineState& e = q.engine;
+  e.CursorPoint = p.GetCursorPos();
+  if (e.CursorPoint == e.LastSample) return;
+  if (q.system.SYSTEMICON == 0) ShowPathStage(q, e.PathLength);
+  e.LastSample = e.CursorPoint;
+  if (e.PathLength == 0) {
+    e.PathStart = e.CursorPoint;
+    e.PathArmed = 1;
+    ApplyStartRegionRule(q);
+  }
+  if (e.PathLength < MaxPathSamples) {
+    if (e.PathArmed == 1) {
+      e.GesturePathX[e.PathLength] = e.CursorPoint.x;
+      e.GesturePathY[e.PathLength] = e.CursorPoint.y;
+    }
+    ++e.PathLength;
+  }
+}
+
+void Record(Quib& q, bool serviceHeld) {
+  EngineState& e = q.engine;
+  if (!serviceHeld) e.ServiceGesture = 0;
+  if (q.system.SYSTEMICON == 0 && e.PathLength == 1) ShowStagePicture(q, 0);
+  WithTimer1Stopped(q, [&] { RecordSample(q); });
+}
+
+void EvaluateGesture(Quib& q) {
+  EngineState& e = q.engine;
+  e.PathArmed = 0;
+  BuildTraceCode(e, e.PathLength, q.derived.nutral);
+  const std::int32_t threshold = q.derived.threshold;
+  if (e.GestureSpan.x <= threshold && e.GestureSpan.y <= threshold) return;
+  DispatchMouseAction(q);
+  if (q.system.MODE == 2) {
+    DrawTraceDisplay(q, e.PathLength);
+    q.PopupReshow = 1;
+  }
+  if (q.system.LINKFLG == 1) WriteLink(q, e.TraceCode);
+}
+
+// Reached on every tick with no chord held, so on idle ticks: it must stay cheap.
+void Finish(Quib& q) {
+  EngineState& e = q.engine;
+  e.LastSample = {-1, -1};
+  if (e.PathArmed == 1 && !WithTimer1Stopped(q, [&] { EvaluateGesture(q); })) return;
+  if (q.system.SYSTEMICON == 0 && e.PathLength != 0) ShowRestPicture(q);
+  e.PathLength = 0;
+}
+
+}  // namespace
+
+void Timer1Timer(Quib& q) {
+  Platform& p = q.platform;
+  EngineState& e = q.engine;
+  const SystemSettings& s = q.system;
+  if (e.mouseActionState != MouseActionState::MouseActionOK) return;
+
+  if (s.RUNOPTION == 1 && !WithTimer1Stopped(q, [&] { RunOptionPromptStage(q); })) return;
+  if (s.TRIGGER2 == 1 && !WithTimer1Stopped(q, [&] { RunHotKeyStage(q); })) return;
+  if (s.TRIGGER3 == 1 && !WithTimer1Stopped(q, [&] { RunScreenEdgeStage(q); })) return;
+
+  e.ActionSource = 1;
+  const bool serviceHeld = s.TRIGGER4 == 1 && ChordComplete(p, e.ServiceChord);
+  if (serviceHeld) {
+    e.ServiceGesture = 1;
+    e.ActionSource = 4;
+  }
+
+  // With TRIGGER1 off the selection chord's keys count as up.
+  const bool selecting = s.TRIGGER1 == 1;
+  if ((selecting && ChordComplete(p, e.SelectChord)) || serviceHeld) {
+    Record(q, serviceHeld);
+  } else if (!selecting || ChordReleased(p, e.SelectChord)) {
+    Finish(q);
+  }
+}
+
+}  // namespace quib

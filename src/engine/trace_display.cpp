@@ -1,6 +1,63 @@
-// UNBUILT: placeholder until its owner lands the real code.
 #include "engine/trace_display.h"
-#include <stdexcept>
+
+#include "app/quib.h"
+
 namespace quib {
-void DrawTraceDisplay(Quib&, std::int32_t) { throw std::logic_error("unbuilt"); }
+namespace {
+
+constexpr Rgb Silver{192, 192, 192}, Red{255, 0, 0}, Lime{0, 255, 0}, Blue{0, 0, 255},
+    Yellow{255, 255, 0}, White{255, 255, 255}, Black{0, 0, 0};
+
+void Fill(Canvas& c, Rgb colour, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+          std::int32_t y2) {
+  c.SetPen(colour);
+  c.SetBrush(colour);
+  c.Rectangle(x1, y1, x2, y2);
 }
+
+void Circle(Canvas& c, Point at) {
+  c.Ellipse(at.x - 3, at.y - 3, at.x + 3, at.y + 3);
+}
+
+}  // namespace
+
+// The popup is the box's square with a 2-pixel margin; the image is as large as the screen, and
+// only its upper-left part shows through the popup.
+void DrawTraceDisplay(Quib& q, std::int32_t n) {
+  Platform& p = q.platform;
+  const TraceBox& box = q.engine.traceBox;
+  const std::int32_t half = box.midY - box.top;
+  p.SetComponentVisible(FormId::FQuib2, ComponentId::Label1, false);
+  p.SetComponentVisible(FormId::FQuib2, ComponentId::Label2, false);
+  const std::int32_t left = box.left - 2, top = box.top - 2;
+  p.SetFormBounds(FormId::FQuib2, left, top, box.right - box.left + 4, box.bottom - box.top + 4);
+  const std::int32_t screenWidth = p.ScreenWidth(), screenHeight = p.ScreenHeight();
+  Canvas& c = p.PopupCanvas();
+  c.SetSize(screenWidth, screenHeight);
+  Fill(c, Silver, 0, 0, screenWidth, screenHeight);
+  Fill(c, Blue, 2, half + 2, half + 2, 2 * half + 2);
+  Fill(c, Lime, half + 2, 2, 2 * half + 2, half + 2);
+  Fill(c, Red, 2, 2, half + 2, half + 2);
+  Fill(c, Yellow, half + 2, half + 2, 2 * half + 2, 2 * half + 2);
+  Fill(c, White, box.x1 - box.left + 2, box.y1 - box.top + 2, box.x2 - box.left + 2,
+       box.y2 - box.top + 2);
+  p.ShowForm(FormId::FQuib2);
+
+  // Each circle is drawn after the lines on both sides of it, so it stays whole.
+  c.SetPen(Black);
+  c.SetBrush(White);
+  auto sample = [&](std::int32_t i) {
+    return Point{q.engine.GesturePathX[i] - left, q.engine.GesturePathY[i] - top};
+  };
+  Point previous = sample(0);
+  for (std::int32_t i = 0; i < n; ++i) {
+    c.MoveTo(previous.x, previous.y);
+    Point next = sample(i);
+    c.LineTo(next.x, next.y);
+    Circle(c, previous);
+    previous = next;
+  }
+  Circle(c, previous);
+}
+
+}  // namespace quib

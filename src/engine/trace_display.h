@@ -1,3 +1,4 @@
+// The popup laid over the last gesture's square: its quadrants, neutral square and path.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +7,7 @@ namespace quib {
 
 struct Quib;
 
+// n: the number of samples, 1 to 50.
 void DrawTraceDisplay(Quib& q, std::int32_t n);
 
 }  // namespace quib

@@ -1,8 +1,64 @@
-// UNBUILT: placeholder until its owner lands the real code.
 #include "engine/trigger_chord.h"
-#include <stdexcept>
+
+#include "platform/platform.h"
+
 namespace quib {
-void DecodeTriggerChord(std::int32_t, TriggerChord&) { throw std::logic_error("unbuilt"); }
-bool ChordComplete(Platform&, const TriggerChord&) { throw std::logic_error("unbuilt"); }
-bool ChordReleased(Platform&, const TriggerChord&) { throw std::logic_error("unbuilt"); }
+namespace {
+
+using namespace vk;
+constexpr std::int32_t Left = LButton, Right = RButton, Middle = MButton, Ctrl = Control,
+                       Alt = Menu;
+
+// In each row the up keys are the other keys of Shift, Ctrl, Alt and the left and right
+// buttons; the middle button's row has no room for the right button.
+constexpr TriggerChord kChords[16] = {
+    {{Shift, Shift}, {Ctrl, Alt, Left, Right}},    // Shift alone
+    {{Shift, Ctrl}, {0, Alt, Left, Right}},        // Shift+Ctrl
+    {{Shift, Alt}, {0, Ctrl, Left, Right}},        // Shift+Alt
+    {{Shift, Left}, {0, Ctrl, Alt, Right}},        // Shift+left button
+    {{Shift, Right}, {0, Ctrl, Alt, Left}},        // Shift+right button
+    {{Ctrl, Ctrl}, {Shift, Left, Alt, Right}},     // Ctrl alone
+    {{Ctrl, Alt}, {0, Left, Shift, Right}},        // Ctrl+Alt
+    {{Ctrl, Left}, {0, Alt, Shift, Right}},        // Ctrl+left button
+    {{Ctrl, Right}, {0, Alt, Shift, Left}},        // Ctrl+right button
+    {{Alt, Alt}, {Right, Ctrl, Shift, Left}},      // Alt alone
+    {{Alt, Left}, {0, Ctrl, Shift, Right}},        // Alt+left button
+    {{Alt, Right}, {0, Ctrl, Shift, Left}},        // Alt+right button
+    {{Left, Left}, {Alt, Ctrl, Shift, Right}},     // left button alone
+    {{Left, Right}, {Alt, Ctrl, Shift, 0}},        // left+right buttons
+    {{Right, Right}, {Alt, Ctrl, Shift, Left}},    // right button alone
+    {{Middle, Middle}, {Alt, Ctrl, Shift, Left}},  // middle button alone
+};
+
+}  // namespace
+
+void DecodeTriggerChord(std::int32_t code, TriggerChord& chord) {
+  if (code < 0 || code > 15) return;
+  chord = kChords[code];
 }
+
+bool KeyHeld(Platform& p, std::int32_t vk) {
+  return vk != 0 && p.GetAsyncKeyState(vk) < 0;
+}
+
+bool ChordComplete(Platform& p, const TriggerChord& chord) {
+  for (std::int32_t key : chord.held) {
+    if (!KeyHeld(p, key)) return false;
+  }
+  for (std::int32_t key : chord.up) {
+    if (KeyHeld(p, key)) return false;
+  }
+  return true;
+}
+
+bool ChordReleased(Platform& p, const TriggerChord& chord) {
+  for (std::int32_t key : chord.held) {
+    if (KeyHeld(p, key)) return false;
+  }
+  for (std::int32_t key : chord.up) {
+    if (KeyHeld(p, key)) return false;
+  }
+  return true;
+}
+
+}  // namespace quib

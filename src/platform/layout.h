@@ -36,18 +36,18 @@ enum class BevelShape { None, Frame, Box };
 enum class BevelStyle { Raised, Lowered };
 
 struct Font {
-  std::string_view name;  // code page 932
+  std::string_view name = {};  // code page 932
   std::int32_t height = 0;
 };
 
 struct ComponentLayout {
   ComponentId id;
   ComponentKind kind;
-  std::string_view name;
+  std::string_view name = {};
   std::int32_t left = 0, top = 0, width = 0, height = 0;  // width/height 0 with autoSize
-  std::string_view caption;
-  Font font;
-  std::string_view hint;
+  std::string_view caption = {};
+  Font font = {};
+  std::string_view hint = {};
   bool showHint = false;
   bool visible = true;
   bool autoSize = false;
@@ -58,16 +58,16 @@ struct ComponentLayout {
 
 struct FormLayout {
   FormId id;
-  std::string_view name;       // "FQuib1"
-  std::string_view className;  // "TFQuib1"
-  std::string_view caption;
+  std::string_view name = {};       // "FQuib1"
+  std::string_view className = {};  // "TFQuib1"
+  std::string_view caption = {};
   std::int32_t left = 0, top = 0;
   std::int32_t clientWidth = 0, clientHeight = 0;
   bool border = true;      // false: no border and no caption bar
   bool systemMenuOnly = false;
   bool topmost = false;
   bool scaled = true;
-  Font font;
+  Font font = {};
   ComponentId focus = ComponentId::Button1;
   std::vector<ComponentLayout> components;
 };

@@ -1,9 +1,104 @@
-// UNBUILT: placeholder until its owner lands the real code.
 #include "settings/command_table.h"
-#include <stdexcept>
+
+#include "app/quib.h"
+#include "app/texts.h"
+#include "settings/hot_key.h"
+#include "settings/settings_file.h"
+
 namespace quib {
-std::string CommandSection(int) { throw std::logic_error("unbuilt"); }
-void LoadCommandTable(Quib&, SettingsReader&) { throw std::logic_error("unbuilt"); }
-void ReadLaunchFields(Quib&, int) { throw std::logic_error("unbuilt"); }
-int CheckRunPos(Quib&, int) { throw std::logic_error("unbuilt"); }
+namespace {
+
+// Cut after the first 40 bytes, even inside a double-byte character.
+std::string FieldText(std::string text) {
+  if (text.size() > CommandTextBytes) text.resize(CommandTextBytes);
+  return text;
 }
+
+// The tray's map holds the ids 1 to 99, so command 99 can have no icon.
+constexpr int kLastIconCommand = 98;
+
+void RequestIcon(Quib& q, SettingsReader& reader, const std::string& section, int n) {
+  if (ReadSettingText(reader, section, "TASKTRAY", "") != "ON" || n > kLastIconCommand) return;
+  q.tray.TrayLastId = static_cast<std::uint8_t>(n + 1);
+  q.tray.TrayCommandMap[n + 1] = static_cast<std::uint8_t>(n);
+  // The whole command line goes to the platform, which sizes the shell's path buffer for it.
+  std::string path = ReadSettingText(reader, section, "CMDLINE", "");
+  AddCommandIcon(q, q.platform.ExtractAssociatedIcon(path));
+}
+
+// Band 1, 2 or 3 of a coordinate against the thirds of a length; 0 on a dividing line.
+int Band(std::int32_t v, std::int32_t third) {
+  if (v < third) return 1;
+  if (v > third && v < 2 * third) return 2;
+  if (v > 2 * third) return 3;
+  return 0;
+}
+
+// Loads command n; false when its section ends the table.
+bool LoadCommand(Quib& q, SettingsReader& reader, int n) {
+  const std::string section = CommandSection(n);
+  if (ReadSettingText(reader, section, "DISCRIPTION", "").empty() &&
+      ReadSettingText(reader, section, "CMDLINE", "").empty()) {
+    return false;
+  }
+  CommandTable& table = q.commands;
+  std::string position = ReadSettingText(reader, section, "DISPLAYPOS", "");
+  if (position.size() == 1 && position[0] >= '1' && position[0] <= '8') {
+    std::uint16_t& slot = table.PositionSlots[position[0] - '1'];
+    if (slot == NoCommand) slot = static_cast<std::uint16_t>(n);
+  }
+  CommandEntry& entry = table.entries[n];
+  entry.ACTCODE = FieldText(ReadSettingText(reader, section, "ACTCODE", "NONE"));
+  entry.DISCRIPTION =
+      FieldText(ReadSettingText(reader, section, "DISCRIPTION", text::UntitledCommand));
+  if (q.system.TRIGGER5 == 1) RequestIcon(q, reader, section, n);
+  StoreHotKey(entry, q.platform.TextToShortCut(ReadSettingText(reader, section, "HOTKEY", "")));
+  return true;
+}
+
+}  // namespace
+
+std::string CommandSection(int n) {
+  return "CMD" + std::to_string(n);
+}
+
+void LoadCommandTable(Quib& q, SettingsReader& reader) {
+  CommandTable& table = q.commands;
+  for (std::uint16_t& slot : table.PositionSlots) slot = NoCommand;
+  q.tray.TrayLastId = 0;
+  int n = 0;
+  while (n < static_cast<int>(CommandSlots) && LoadCommand(q, reader, n)) ++n;
+  table.CommandCount = static_cast<std::uint8_t>(n);
+  // Entries past the table are emptied, so a command removed from the file cannot be started
+  // by what an earlier load left there.
+  for (std::size_t i = table.CommandCount; i < CommandSlots; ++i) table.entries[i] = {};
+}
+
+void ReadLaunchFields(Quib& q, int n) {
+  std::unique_ptr<SettingsReader> reader = q.platform.OpenSettings(SettingsPath(q));
+  const std::string section = CommandSection(n);
+  LaunchFields& launch = q.launch;
+  launch.commandLine = ReadSettingText(*reader, section, "CMDLINE", "");
+  const std::string show = ReadSettingText(*reader, section, "CMDSHOW", "");
+  launch.showCommand = show == "SW_SHOWMAXIMIZED"   ? show::Maximized
+                       : show == "SW_SHOWMINIMIZED" ? show::Minimized
+                                                    : show::Show;
+  launch.options = ReadSettingText(*reader, section, "OPTION", "");
+  launch.workFolder = ReadSettingText(*reader, section, "WORKDIR", "");
+}
+
+int CheckRunPos(Quib& q, int n) {
+  std::string runPos;
+  {
+    std::unique_ptr<SettingsReader> reader = q.platform.OpenSettings(SettingsPath(q));
+    runPos = ReadSettingText(*reader, CommandSection(n), "RUNPOS", "000000000");
+  }
+  const Point start = q.engine.PathStart;
+  const int column = Band(start.x, q.platform.ScreenWidth() / 3);
+  const int row = Band(start.y, q.platform.ScreenHeight() / 3);
+  if (column == 0 || row == 0) return 1;
+  const std::size_t cell = static_cast<std::size_t>((row - 1) * 3 + column);  // RunPosCell
+  return cell <= runPos.size() && runPos[cell - 1] == '0' ? 0 : 1;
+}
+
+}  // namespace quib

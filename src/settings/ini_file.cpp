@@ -1,10 +1,188 @@
-// UNBUILT: placeholder until its owner lands the real code.
 #include "settings/ini_file.h"
-#include <stdexcept>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
 namespace quib {
-IniDocument::IniDocument(std::string bytes) : bytes_(std::move(bytes)) {}
-std::optional<std::string> IniDocument::Find(std::string_view, std::string_view) const { throw std::logic_error("unbuilt"); }
-std::string IniDocument::WithValue(std::string_view, std::string_view, std::string_view) const { throw std::logic_error("unbuilt"); }
-std::optional<std::string> ReadWholeFile(const std::string&) { throw std::logic_error("unbuilt"); }
-bool ReplaceFileAtomically(const std::string&, std::string_view) { throw std::logic_error("unbuilt"); }
+namespace {
+
+constexpr std::size_t kMaxValueBytes = 1023;  // a 1024-byte buffer and its terminator
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool IsLeadByte(unsigned char c) {
+  return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+char FoldAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// ASCII letters match in either case; a double-byte character matches only itself, so its
+// trail byte is never folded.
+bool NamesMatch(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (IsLeadByte(static_cast<unsigned char>(a[i])) && i + 1 < a.size()) {
+      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
+      ++i;
+    } else if (FoldAscii(a[i]) != FoldAscii(b[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A value cut to its first 1023 bytes never ends in half a double-byte character.
+std::string CutToBuffer(std::string_view value) {
+  if (value.size() <= kMaxValueBytes) return std::string(value);
+  std::size_t i = 0;
+  while (i < kMaxValueBytes) {
+    std::size_t width = IsLeadByte(static_cast<unsigned char>(value[i])) ? 2 : 1;
+    if (i + width > kMaxValueBytes) break;
+    i += width;
+  }
+  return std::string(value.substr(0, i));
+}
+
+std::string Unquote(std::string_view value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front()) {
+    value = value.substr(1, value.size() - 2);
+  }
+  return std::string(value);
+}
+
+}  // namespace
+
+IniDocument::IniDocument(std::string bytes) : bytes_(std::move(bytes)) {
+  bool breakSeen = false;
+  // A UTF-8 signature, as editors write it, is not part of the first line.
+  std::size_t pos = bytes_.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  while (pos < bytes_.size()) {
+    std::size_t end = bytes_.find_first_of("\r\n", pos);
+    if (end == std::string::npos) end = bytes_.size();
+    std::size_t next = end;
+    if (next < bytes_.size()) next += bytes_.compare(next, 2, "\r\n") == 0 ? 2 : 1;
+    if (!breakSeen && next > end) {
+      lineBreak_ = bytes_.substr(end, next - end);
+      breakSeen = true;
+    }
+    std::string_view line = Trim(std::string_view(bytes_).substr(pos, end - pos));
+    if (!line.empty()) {
+      std::size_t close = line.rfind(']');
+      if (line.front() == '[' && close != std::string_view::npos) {
+        sections_.push_back({std::string(Trim(line.substr(1, close - 1))), {}, next, next > end});
+      } else if (!sections_.empty()) {
+        // Lines before the first header belong to no section and cannot be read.
+        Key key{std::string(line), std::nullopt, pos, end};
+        if (std::size_t eq = line.find('='); eq != std::string_view::npos) {
+          key.name = Trim(line.substr(0, eq));
+          key.value = Unquote(Trim(line.substr(eq + 1)));
+        }
+        sections_.back().keys.push_back(std::move(key));
+        sections_.back().tail = next;
+        sections_.back().tailHasBreak = next > end;
+      }
+    }
+    pos = next;
+  }
+}
+
+// Duplicate sections are never merged: the first one is the only one.
+const IniDocument::Section* IniDocument::findSection(std::string_view name) const {
+  for (const Section& s : sections_) {
+    if (NamesMatch(s.name, name)) return &s;
+  }
+  return nullptr;
+}
+
+std::optional<std::string> IniDocument::Find(std::string_view section, std::string_view key) const {
+  // The real functions ignore blanks around the names asked for, too.
+  key = Trim(key);
+  const Section* s = findSection(Trim(section));
+  if (!s) return std::nullopt;
+  for (const Key& k : s->keys) {
+    // The first line with the name answers, even one without "=" (which gives the default).
+    if (NamesMatch(k.name, key)) {
+      if (!k.value) return std::nullopt;
+      // The value is a C string to the real functions: it ends at a NUL byte.
+      return CutToBuffer(k.value->substr(0, k.value->find('\0')));
+    }
+  }
+  return std::nullopt;
+}
+
+std::string IniDocument::WithValue(std::string_view section, std::string_view key,
+                                   std::string_view value) const {
+  section = Trim(section);
+  key = Trim(key);
+  std::string out = bytes_;
+  const Section* s = findSection(section);
+  if (!s) {
+    if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += lineBreak_;
+    out.append("[").append(section).append("]").append(lineBreak_);
+    out.append(key).append("=").append(value).append(lineBreak_);
+    return out;
+  }
+  for (const Key& k : s->keys) {
+    if (NamesMatch(k.name, key)) {
+      std::string line = k.name + "=" + std::string(value);
+      return out.replace(k.begin, k.end - k.begin, line);
+    }
+  }
+  std::string line = std::string(key) + "=" + std::string(value) + lineBreak_;
+  if (!s->tailHasBreak) line.insert(0, lineBreak_);
+  return out.insert(s->tail, line);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return std::nullopt;
+  std::string bytes;
+  char buffer[16384];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
+  bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return std::nullopt;
+  return bytes;
+}
+
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+  const std::string temporary = path + ".tmp";
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (!file) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  ok = std::fflush(file) == 0 && ok;
+  ok = std::fclose(file) == 0 && ok;
+  std::error_code error;
+  if (ok) std::filesystem::rename(temporary, path, error);
+  if (!ok || error) {
+    std::filesystem::remove(temporary, error);
+    return false;
+  }
+  return true;
+}
+
+bool WriteIniValue(const std::string& path, std::string_view section, std::string_view key,
+                   std::string_view value) {
+  std::optional<std::string> bytes = ReadWholeFile(path);
+  std::error_code error;
+  // A file that exists but cannot be read must not be replaced by one key alone.
+  if (!bytes && std::filesystem::exists(path, error)) return false;
+  if (error) return false;
+  IniDocument document(bytes.value_or(std::string()));
+  return ReplaceFileAtomically(path, document.WithValue(section, key, value));
+}
+
+}  // namespace quib

@@ -2,9 +2,11 @@
 // functions give; a write changes one key and leaves every other byte of the file alone.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quib {
 
@@ -20,12 +22,31 @@ class IniDocument {
   const std::string& bytes() const { return bytes_; }
 
  private:
+  struct Key {
+    std::string name;
+    std::optional<std::string> value;  // nullopt: a line without "="
+    std::size_t begin = 0, end = 0;    // the line, without its line break
+  };
+  struct Section {
+    std::string name;
+    std::vector<Key> keys;
+    std::size_t tail = 0;  // just past the section's last non-blank line and its break
+    bool tailHasBreak = true;
+  };
+  const Section* findSection(std::string_view name) const;
+
   std::string bytes_;
+  std::vector<Section> sections_;
+  std::string lineBreak_ = "\r\n";  // the file's own, for the lines a write adds
 };
 
 // Whole-file access; nullopt when the file cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 // Writes a temporary file beside path and renames it over path; false on any failure.
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+// Adds or replaces one key of the file at path, creating the file when it is missing; false
+// when it cannot be written, or exists and cannot be read (it is then left alone).
+bool WriteIniValue(const std::string& path, std::string_view section, std::string_view key,
+                   std::string_view value);
 
 }  // namespace quib

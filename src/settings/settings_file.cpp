@@ -1,10 +1,40 @@
-// UNBUILT: placeholder until its owner lands the real code.
 #include "settings/settings_file.h"
-#include <stdexcept>
+
+#include "app/quib.h"
+#include "app/texts.h"
+#include "settings/integer_syntax.h"
+
 namespace quib {
-std::string SettingsPath(Quib&) { throw std::logic_error("unbuilt"); }
-std::string ReadSettingText(SettingsReader&, std::string_view, std::string_view, std::string_view) { throw std::logic_error("unbuilt"); }
-std::int32_t ReadSettingInteger(SettingsReader&, std::string_view, std::string_view, std::int32_t) { throw std::logic_error("unbuilt"); }
-void WriteSettingText(Quib&, std::string_view, std::string_view, std::string_view) { throw std::logic_error("unbuilt"); }
-void WriteLink(Quib&, std::string_view) { throw std::logic_error("unbuilt"); }
+
+std::string SettingsPath(Quib& q) {
+  return q.programFolder + "Quib.Ini";
 }
+
+std::string FormatText(std::string_view format, std::string_view text) {
+  const std::size_t at = format.find("%s");
+  if (at == std::string_view::npos) return std::string(format);
+  return std::string(format.substr(0, at)) + std::string(text) + std::string(format.substr(at + 2));
+}
+
+std::string ReadSettingText(SettingsReader& reader, std::string_view section, std::string_view key,
+                            std::string_view defaultText) {
+  return reader.ReadText(section, key, defaultText);
+}
+
+std::int32_t ReadSettingInteger(SettingsReader& reader, std::string_view section,
+                                std::string_view key, std::int32_t defaultValue) {
+  return ParseSettingInteger(reader.ReadText(section, key, "")).value_or(defaultValue);
+}
+
+void WriteSettingText(Quib& q, std::string_view section, std::string_view key,
+                      std::string_view value) {
+  const std::string path = SettingsPath(q);
+  if (q.platform.WriteSettingText(path, section, key, value)) return;
+  throw QuibError(FormatText(text::CannotWrite, path));
+}
+
+void WriteLink(Quib& q, std::string_view trace) {
+  WriteSettingText(q, "SYSTEM", "LINK", trace);
+}
+
+}  // namespace quib

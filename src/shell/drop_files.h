@@ -1,3 +1,4 @@
+// Handing dropped files and right presses on the icons to the settings program.
 #pragma once
 
 #include "platform/platform.h"

@@ -37,6 +37,7 @@ std::basic_string_view<KeyCap> keysOf(KeyboardLayout layout) {
 
 std::int16_t VkKeyScanOn(KeyboardLayout layout, char c) {
   constexpr std::int16_t kShift = 0x100;
+  constexpr std::int16_t kCtrl = 0x200;
   if (c >= 'a' && c <= 'z') return static_cast<std::int16_t>(c - 'a' + 'A');
   if (c >= 'A' && c <= 'Z') return static_cast<std::int16_t>(kShift | c);
   switch (c) {
@@ -44,9 +45,12 @@ std::int16_t VkKeyScanOn(KeyboardLayout layout, char c) {
     case '\b': return 0x08;
     case '\t': return 0x09;
     case '\r': return 0x0D;
+    case '\n': return static_cast<std::int16_t>(kCtrl | 0x0D);
     case 0x1B: return 0x1B;
     default: break;
   }
+  // The other control characters are typed as Ctrl and a letter.
+  if (c >= 0x01 && c <= 0x1A) return static_cast<std::int16_t>(kCtrl | (c - 0x01 + 'A'));
   for (const KeyCap& key : keysOf(layout)) {
     if (key.plain == c) return key.vk;
     if (key.shifted != 0 && key.shifted == c) return static_cast<std::int16_t>(kShift | key.vk);

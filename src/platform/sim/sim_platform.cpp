@@ -184,19 +184,21 @@ void SimPlatform::HideForm(FormId form) {
   if (foreground_ == FormWindow(form)) foreground_ = 0;
 }
 
+// A visible form that moves or changes its size is recorded; a hidden one is seen at its show.
 void SimPlatform::SetFormBounds(FormId form, std::int32_t left, std::int32_t top,
                                 std::int32_t width, std::int32_t height) {
   SimForm& f = formRef(form);
+  if (f.left == left && f.top == top && f.width == width && f.height == height) return;
   f.left = left;
   f.top = top;
   f.width = width;
   f.height = height;
+  if (f.visible) recordForm(form);
 }
 
 void SimPlatform::SetFormPosition(FormId form, std::int32_t left, std::int32_t top) {
-  SimForm& f = formRef(form);
-  f.left = left;
-  f.top = top;
+  const SimForm& f = formRef(form);
+  SetFormBounds(form, left, top, f.width, f.height);
 }
 
 void SimPlatform::SetComponentText(FormId form, ComponentId component, std::string_view text) {
@@ -319,7 +321,9 @@ bool SimPlatform::AttachThreadInput(std::uint32_t from, std::uint32_t to, bool a
   return attached_.erase({from, to}) != 0;
 }
 
-void SimPlatform::WaitForInputIdle(std::uint32_t, std::uint32_t) {}
+void SimPlatform::WaitForInputIdle(std::uint32_t processId, std::uint32_t timeoutMs) {
+  idleWaits_.push_back({processId, timeoutMs});
+}
 
 // With our input attached to the foreground thread, the focus is that thread's window.
 WindowHandle SimPlatform::GetFocus() {
@@ -338,9 +342,11 @@ bool SimPlatform::IsIconic(WindowHandle window) {
   return it != windows_.end() && it->second.iconic;
 }
 
+// A maximised window that is minimised is no longer zoomed; it only remembers to come back
+// maximised.
 bool SimPlatform::IsZoomed(WindowHandle window) {
   auto it = windows_.find(window);
-  return it != windows_.end() && it->second.zoomed;
+  return it != windows_.end() && it->second.zoomed && !it->second.iconic;
 }
 
 void SimPlatform::ShowWindow(WindowHandle window, std::int32_t command) {
@@ -419,7 +425,8 @@ void SimPlatform::ShellNotifyIcon(TrayOp op, const TrayIconData& data) {
   record(TrayEvent{op, data.uID, tip, picture, data.hIcon});
 }
 
-IconHandle SimPlatform::ExtractAssociatedIcon(std::string_view) {
+IconHandle SimPlatform::ExtractAssociatedIcon(std::string_view path) {
+  iconPaths_.emplace_back(path);
   IconHandle icon = nextIcon_++;
   liveIcons_.insert(icon);
   return icon;
@@ -453,10 +460,7 @@ bool SimPlatform::WriteSettingText(const std::string& path, std::string_view sec
                                    std::string_view key, std::string_view value) {
   ++settingsWrites_;
   bool ok = false;
-  if (!failWrites_) {
-    IniDocument document(ReadWholeFile(path).value_or(std::string()));
-    ok = ReplaceFileAtomically(path, document.WithValue(section, key, value));
-  }
+  if (!failWrites_) ok = WriteIniValue(path, section, key, value);
   record(WriteEvent{std::string(section), std::string(key), std::string(value), ok});
   return ok;
 }

@@ -28,6 +28,12 @@ struct QueuedAnswer {
   std::uint32_t openMs = 0;         // how long the box stays open, delivering ticks
 };
 
+struct IdleWait {
+  std::uint32_t process = 0;
+  std::uint32_t timeoutMs = 0;
+  friend bool operator==(const IdleWait&, const IdleWait&) = default;
+};
+
 struct SimWindow {
   std::uint32_t thread = 0;
   std::uint32_t process = 0;
@@ -104,10 +110,13 @@ class SimPlatform : public Platform {
   const std::string& title() const { return title_; }
   bool acceptsDrops() const { return acceptsDrops_; }
   std::size_t liveIcons() const { return liveIcons_.size(); }
+  // The paths of every ExtractAssociatedIcon, in order.
+  const std::vector<std::string>& iconPaths() const { return iconPaths_; }
   bool mutexHeld(const std::string& name) const { return mutexes_.count(name) != 0; }
   std::uint64_t settingsOpens() const { return settingsOpens_; }
   std::uint64_t settingsWrites() const { return settingsWrites_; }
   std::uint64_t screenReads() const { return screenReads_; }
+  const std::vector<IdleWait>& idleWaits() const { return idleWaits_; }
 
   // Platform.
   bool MutexExists(std::string_view name) override;
@@ -215,6 +224,7 @@ class SimPlatform : public Platform {
   WindowHandle nextWindow_ = 100;
   WindowHandle foreground_ = 0;
   std::set<std::pair<std::uint32_t, std::uint32_t>> attached_;
+  std::vector<IdleWait> idleWaits_;
   EventSink* sink_ = nullptr;
   std::function<void(SimPlatform&)> driver_;
   bool loopEnded_ = false;
@@ -233,6 +243,7 @@ class SimPlatform : public Platform {
   std::string ownMutex_;
   std::set<IconHandle> liveIcons_;
   IconHandle nextIcon_ = 1000;
+  std::vector<std::string> iconPaths_;
   std::map<DropHandle, std::vector<std::string>> drops_;
   DropHandle nextDrop_ = 1;
   std::uint64_t settingsOpens_ = 0;

@@ -1,3 +1,9 @@
-#include <windows.h>
+// First: it brings <windows.h> without the macros that would rename the interface.
+#include "platform/win32/win32_platform.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+#include "app/program.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  quib::win32::Win32Platform platform(instance);
+  return quib::ProgramMain(platform);
+}

@@ -1,0 +1,56 @@
+# A private Wine session: a fresh 32-bit prefix, a private virtual X display and one persistent
+# wineserver, all stopped by wine_stop. Wine's own output goes to files in $WINE_LOGS: wineserver
+# and the helper processes it spawns keep inherited pipes open, so a pipe would never close.
+
+wine_start() {
+  WINE_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/quib-wine.XXXXXX")
+  WINE_LOGS=${WINE_LOGS:-$WINE_ROOT/logs}
+  mkdir -p "$WINE_LOGS"
+  export WINEPREFIX=$WINE_ROOT/prefix WINEARCH=win32 WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+
+  # -displayfd picks a free display number, so sessions of other users never meet ours.
+  exec {displayfd}>"$WINE_ROOT/display"
+  Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp \
+    >"$WINE_LOGS/xvfb.log" 2>&1 &
+  WINE_XVFB_PID=$!
+  exec {displayfd}>&-
+  local tries=0
+  until [[ -s $WINE_ROOT/display ]]; do
+    ((++tries < 100)) || { echo "Xvfb did not start" >&2; return 1; }
+    sleep 0.1
+  done
+  export DISPLAY=:$(head -n1 "$WINE_ROOT/display")
+
+  # The prefix must exist before any server runs, or Wine makes a 64-bit one.
+  wineboot -i >"$WINE_LOGS/wineboot.log" 2>&1
+  wineserver -w
+  wineserver -p >"$WINE_LOGS/wineserver.log" 2>&1
+  # A crash dialog would keep the crashed process alive until someone answers it.
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+    >"$WINE_LOGS/reg.log" 2>&1
+}
+
+wine_stop() {
+  if [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]]; then
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+  fi
+  if [[ -n ${WINE_XVFB_PID:-} ]]; then
+    kill "$WINE_XVFB_PID" 2>/dev/null || true
+    wait "$WINE_XVFB_PID" 2>/dev/null || true
+  fi
+  [[ -n ${WINE_ROOT:-} ]] && rm -rf "$WINE_ROOT/prefix"
+  return 0
+}
+
+# wine_run PROGRAM [ARGS...]: runs one Windows program in the session, shows its output and
+# returns its exit code. LC_ALL picks the ANSI code page: ja_JP.UTF-8 gives 932.
+wine_run() {
+  local log
+  log=$WINE_LOGS/$(basename "$1" .exe).$RANDOM.log
+  local status=0
+  wine "$@" >"$log" 2>&1 </dev/null || status=$?
+  cat "$log"
+  return "$status"
+}

@@ -1,0 +1,52 @@
+#include "platform/win32/code_page.h"
+
+#include <windows.h>
+
+namespace quib::win32 {
+
+std::wstring Widen(std::string_view cp932) {
+  if (cp932.empty()) return {};
+  int size = static_cast<int>(cp932.size());
+  int length = MultiByteToWideChar(CodePage932, 0, cp932.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CodePage932, 0, cp932.data(), size, wide.data(), length);
+  return wide;
+}
+
+namespace {
+
+std::string narrow(std::wstring_view text, BOOL* lossy) {
+  if (text.empty()) return {};
+  int size = static_cast<int>(text.size());
+  DWORD flags = lossy ? WC_NO_BEST_FIT_CHARS : 0;
+  int length =
+      WideCharToMultiByte(CodePage932, flags, text.data(), size, nullptr, 0, nullptr, lossy);
+  std::string bytes(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CodePage932, flags, text.data(), size, bytes.data(), length, nullptr, lossy);
+  return bytes;
+}
+
+}  // namespace
+
+std::string Narrow(std::wstring_view text) {
+  return narrow(text, nullptr);
+}
+
+bool FitsCodePage932(std::wstring_view text) {
+  BOOL lossy = FALSE;
+  narrow(text, &lossy);
+  return !lossy;
+}
+
+std::string CutToBytes(std::string cp932, std::size_t maxBytes) {
+  std::size_t end = 0;
+  while (end < cp932.size()) {
+    std::size_t next = end + (IsDBCSLeadByteEx(CodePage932, static_cast<BYTE>(cp932[end])) ? 2 : 1);
+    if (next > maxBytes || next > cp932.size()) break;
+    end = next;
+  }
+  cp932.resize(end);
+  return cp932;
+}
+
+}  // namespace quib::win32

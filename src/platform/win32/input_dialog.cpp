@@ -1,0 +1,148 @@
+// The single-line input dialog, laid out as the class library lays out its own: 180 x 63
+// dialog units, the prompt above the edit line, "OK" (the default) and the cancel button
+// below, centred on the screen.
+#include <cstring>
+
+#include "app/texts.h"
+#include "platform/win32/code_page.h"
+#include "platform/win32/win32_platform.h"
+
+namespace quib::win32 {
+namespace {
+
+constexpr WORD EditId = 100;
+constexpr WORD PromptId = 101;
+constexpr std::size_t MaxValueBytes = 255;
+
+// A dialog template in memory: DLGTEMPLATE and its items, each aligned to a DWORD.
+class DialogTemplate {
+ public:
+  DialogTemplate(DWORD style, short cx, short cy, std::wstring_view font, WORD points) {
+    align();
+    DLGTEMPLATE t = {};
+    t.style = style;
+    t.cx = cx;
+    t.cy = cy;
+    put(t);
+    words_.push_back(0);  // no menu
+    words_.push_back(0);  // the standard class
+    words_.push_back(0);  // caption, set when it opens
+    words_.push_back(points);
+    text(font);
+    countAt_ = offsetof(DLGTEMPLATE, cdit) / sizeof(WORD);
+  }
+
+  void Item(WORD classAtom, WORD id, DWORD style, short x, short y, short cx, short cy,
+            std::wstring_view caption) {
+    align();
+    DLGITEMTEMPLATE item = {};
+    item.style = style | WS_CHILD | WS_VISIBLE;
+    item.x = x;
+    item.y = y;
+    item.cx = cx;
+    item.cy = cy;
+    item.id = id;
+    put(item);
+    words_.push_back(0xFFFF);
+    words_.push_back(classAtom);
+    text(caption);
+    words_.push_back(0);  // no creation data
+    ++words_[countAt_];
+  }
+
+  const DLGTEMPLATE* get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
+
+ private:
+  template <typename T>
+  void put(const T& value) {
+    std::size_t at = words_.size();
+    words_.resize(at + sizeof(T) / sizeof(WORD));
+    std::memcpy(&words_[at], &value, sizeof(T));
+  }
+  void text(std::wstring_view s) {
+    words_.insert(words_.end(), s.begin(), s.end());
+    words_.push_back(0);
+  }
+  void align() {
+    if (words_.size() % 2) words_.push_back(0);
+  }
+
+  std::vector<WORD> words_;
+  std::size_t countAt_ = 0;
+};
+
+struct Query {
+  std::wstring caption, prompt, value;
+  std::string result;
+};
+
+void CentreOnScreen(HWND dialog) {
+  RECT r;
+  GetWindowRect(dialog, &r);
+  int width = r.right - r.left, height = r.bottom - r.top;
+  SetWindowPos(dialog, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::wstring WindowText(HWND window) {
+  int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  GetWindowTextW(window, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+INT_PTR CALLBACK QueryProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+      auto* query = reinterpret_cast<Query*>(lParam);
+      SetWindowTextW(dialog, query->caption.c_str());
+      SetDlgItemTextW(dialog, PromptId, query->prompt.c_str());
+      HWND edit = GetDlgItem(dialog, EditId);
+      // Characters, not bytes: the cut to 255 bytes happens when the text comes back.
+      SendMessageW(edit, EM_LIMITTEXT, MaxValueBytes, 0);
+      SetWindowTextW(edit, query->value.c_str());
+      SendMessageW(edit, EM_SETSEL, 0, -1);
+      CentreOnScreen(dialog);
+      return TRUE;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK) {
+        auto* query = reinterpret_cast<Query*>(GetWindowLongPtrW(dialog, DWLP_USER));
+        query->result = CutToBytes(Narrow(WindowText(GetDlgItem(dialog, EditId))), MaxValueBytes);
+        EndDialog(dialog, IDOK);
+        return TRUE;
+      }
+      if (LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+      }
+      break;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+bool Win32Platform::InputQuery(std::string_view caption, std::string_view prompt,
+                               std::string& value) {
+  constexpr WORD Button = 0x0080, Edit = 0x0081, Static = 0x0082;
+  DialogTemplate t(DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, 180, 63,
+                   L"MS Shell Dlg", 9);
+  t.Item(Static, PromptId, SS_LEFT | SS_NOPREFIX, 8, 8, 164, 8, L"");
+  t.Item(Edit, EditId, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 8, 19, 164, 12, L"");
+  t.Item(Button, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 38, 41, 50, 14, Widen(text::InputOk));
+  t.Item(Button, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 92, 41, 50, 14, Widen(text::CancelCaption));
+  Query query{Widen(caption), Widen(prompt), Widen(CutToBytes(value, MaxValueBytes)), {}};
+  std::vector<HWND> disabled = disableTaskWindows();
+  INT_PTR answer = DialogBoxIndirectParamW(instance_, t.get(), application_, QueryProc,
+                                           reinterpret_cast<LPARAM>(&query));
+  for (HWND window : disabled) EnableWindow(window, TRUE);
+  if (answer != IDOK) return false;
+  value = query.result;
+  return true;
+}
+
+}  // namespace quib::win32

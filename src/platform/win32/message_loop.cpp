@@ -1,0 +1,147 @@
+#include "platform/win32/handles.h"
+#include "platform/win32/win32_platform.h"
+#include "shell/tray_icon.h"
+
+namespace quib::win32 {
+namespace {
+
+constexpr UINT_PTR TimerIds[] = {1, 2};
+
+}  // namespace
+
+LRESULT CALLBACK Win32Platform::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<Win32Platform*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self) {
+    for (Form& f : self->forms_) {
+      if (f.window == window) return self->formMessage(f, message, wParam, lParam);
+    }
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT Win32Platform::formMessage(Form& f, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (f.layout.id == FormId::FQuib1) {
+    bool handled = false;
+    LRESULT result = panelMessage(message, wParam, lParam, handled);
+    if (handled) return result;
+  }
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(f.window, &ps);
+      paintForm(f, dc);
+      EndPaint(f.window, &ps);
+      return 0;
+    }
+    case WM_ACTIVATE:
+      // Keyboard focus is the window's own affair outside a dialog: keep it across switches.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        if (HWND focus = ::GetFocus(); focus && IsChild(f.window, focus)) f.lastFocus = focus;
+      } else if (f.lastFocus) {
+        ::SetFocus(f.lastFocus);
+        return 0;
+      }
+      break;
+    case WM_COMMAND:
+      if (HIWORD(wParam) == BN_CLICKED && lParam != 0 && sink_) {
+        for (const Component& c : f.components) {
+          if (c.window == reinterpret_cast<HWND>(lParam)) sink_->OnClick(f.layout.id, c.layout.id);
+        }
+        return 0;
+      }
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      // The popup's drawing surface covers it: any press on it is a press on the image.
+      if (f.layout.id == FormId::FQuib2 && sink_) {
+        sink_->OnClick(FormId::FQuib2, ComponentId::Image1);
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      if (f.layout.id == FormId::FQuib1) {
+        if (sink_ && sink_->OnCloseQuery()) {
+          closeAllowed_ = true;
+          PostQuitMessage(0);
+        }
+        return 0;
+      }
+      break;
+  }
+  return DefWindowProcW(f.window, message, wParam, lParam);
+}
+
+LRESULT Win32Platform::panelMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
+  handled = true;
+  if (message == WM_TIMER && (wParam == TimerIds[0] || wParam == TimerIds[1])) {
+    if (sink_) sink_->OnTimer(wParam == TimerIds[0] ? TimerId::Timer1 : TimerId::Timer2);
+    return 0;
+  }
+  if (message == WM_TRAYICON) {
+    if (sink_) {
+      sink_->OnTrayMessage(static_cast<std::uint32_t>(wParam), static_cast<std::uint32_t>(lParam));
+    }
+    return 0;
+  }
+  if (message == WM_DROPFILES) {
+    HDROP drop = reinterpret_cast<HDROP>(wParam);
+    if (sink_) {
+      sink_->OnDropFiles(ToNumber(drop));
+    } else {
+      ::DragFinish(drop);
+    }
+    return 0;
+  }
+  if (taskbarCreated_ != 0 && message == taskbarCreated_) {
+    if (sink_) sink_->OnTaskbarCreated();
+    return 0;
+  }
+  handled = false;
+  return 0;
+}
+
+void Win32Platform::RunMessageLoop(EventSink& sink) {
+  sink_ = &sink;
+  closeAllowed_ = false;
+  HWND panel = form(FormId::FQuib1).window;
+  MSG message;
+  while (!closeAllowed_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
+    // Tab, the arrow keys and Space move between and press the panel's buttons.
+    if (panel && IsDialogMessageW(panel, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  sink_ = nullptr;
+}
+
+// As the class library's timer: every change makes the timer anew, so the next tick is a whole
+// period away; a period of 0 stops it.
+void Win32Platform::applyTimer(TimerId timer) {
+  HWND panel = form(FormId::FQuib1).window;
+  if (!panel) return;
+  UINT_PTR id = TimerIds[index(timer)];
+  KillTimer(panel, id);
+  const TimerState& t = timers_[index(timer)];
+  if (t.enabled && t.interval > 0) SetTimer(panel, id, t.interval, nullptr);
+}
+
+void Win32Platform::SetTimerEnabled(TimerId timer, bool enabled) {
+  TimerState& t = timers_[index(timer)];
+  if (t.enabled == enabled) return;
+  t.enabled = enabled;
+  applyTimer(timer);
+}
+
+void Win32Platform::SetTimerInterval(TimerId timer, std::uint32_t ms) {
+  TimerState& t = timers_[index(timer)];
+  if (t.interval == ms) return;
+  t.interval = ms;
+  applyTimer(timer);
+}
+
+}  // namespace quib::win32

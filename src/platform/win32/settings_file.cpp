@@ -1,0 +1,65 @@
+// The settings file through the system's own private-profile functions. Their "A" forms pass
+// the code page 932 bytes of the file through unchanged; only the path is text the system
+// interprets, in its ANSI code page.
+#include "platform/win32/code_page.h"
+#include "platform/win32/win32_platform.h"
+
+namespace quib::win32 {
+namespace {
+
+// The path in the ANSI code page. Where that code page cannot spell it, the folder goes by its
+// short (8.3) name and the file name as it is.
+std::string AnsiPath(const std::string& cp932) {
+  if (GetACP() == CodePage932) return cp932;
+  std::wstring wide = Widen(cp932);
+  BOOL lossy = FALSE;
+  auto ansi = [&lossy](const std::wstring& text) {
+    int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(),
+                                     static_cast<int>(text.size()), nullptr, 0, nullptr, &lossy);
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()),
+                        bytes.data(), length, nullptr, &lossy);
+    return bytes;
+  };
+  std::string path = ansi(wide);
+  if (!lossy) return path;
+  std::size_t cut = wide.find_last_of(L'\\') + 1;
+  std::wstring folder = wide.substr(0, cut);
+  std::wstring shortFolder(folder.size() + 1, L'\0');
+  DWORD length =
+      GetShortPathNameW(folder.c_str(), shortFolder.data(), static_cast<DWORD>(shortFolder.size()));
+  if (length == 0 || length >= shortFolder.size()) return path;
+  shortFolder.resize(length);
+  return ansi(shortFolder + wide.substr(cut));
+}
+
+class ProfileReader : public SettingsReader {
+ public:
+  explicit ProfileReader(std::string path) : path_(std::move(path)) {}
+
+  std::string ReadText(std::string_view section, std::string_view key,
+                       std::string_view defaultText) override {
+    char value[1024];
+    DWORD length = GetPrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
+                                            std::string(defaultText).c_str(), value, sizeof value,
+                                            path_.c_str());
+    return std::string(value, length);
+  }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
+
+std::unique_ptr<SettingsReader> Win32Platform::OpenSettings(const std::string& path) {
+  return std::make_unique<ProfileReader>(AnsiPath(path));
+}
+
+bool Win32Platform::WriteSettingText(const std::string& path, std::string_view section,
+                                     std::string_view key, std::string_view value) {
+  return WritePrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
+                                    std::string(value).c_str(), AnsiPath(path).c_str()) != FALSE;
+}
+
+}  // namespace quib::win32

@@ -1,0 +1,175 @@
+// The program on the real Win32 API. Every text crosses into Windows through code_page.h: the
+// wide functions show code page 932 texts correctly whatever the system's ANSI code page is.
+#pragma once
+
+#include <windows.h>
+// clang-format off
+#include <commctrl.h>
+#include <shellapi.h>
+// clang-format on
+
+// The interface's operations carry the API's own names; the headers' A/W macros must not
+// rename them.
+#undef CreateMutex
+#undef DragQueryFile
+#undef ExtractAssociatedIcon
+#undef MessageBox
+#undef PostMessage
+#undef SetCurrentDirectory
+#undef ShellExecute
+#undef VkKeyScan
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/win32/gdi_canvas.h"
+
+namespace quib::win32 {
+
+class Win32Platform : public Platform {
+ public:
+  explicit Win32Platform(HINSTANCE instance);
+  ~Win32Platform() override;
+  Win32Platform(const Win32Platform&) = delete;
+  Win32Platform& operator=(const Win32Platform&) = delete;
+
+  // Process and application object.
+  bool MutexExists(std::string_view name) override;
+  void CreateMutex(std::string_view name) override;
+  void ReleaseMutex() override;
+  std::string ProgramFolder() override;
+  void SetApplicationTitle(std::string_view title) override;
+  void HideTaskbarButton() override;
+  void SetHintHidePause(std::uint32_t ms) override;
+  void SetShowHints(bool on) override;
+
+  // Windows of the program.
+  void CreateForm(const FormLayout& layout) override;
+  WindowHandle FormWindow(FormId form) override;
+  void ShowForm(FormId form) override;
+  void HideForm(FormId form) override;
+  bool FormVisible(FormId form) override;
+  void SetFormBounds(FormId form, std::int32_t left, std::int32_t top, std::int32_t width,
+                     std::int32_t height) override;
+  void SetFormPosition(FormId form, std::int32_t left, std::int32_t top) override;
+  std::int32_t FormWidth(FormId form) override;
+  std::int32_t FormHeight(FormId form) override;
+  void SetComponentText(FormId form, ComponentId component, std::string_view text) override;
+  void SetComponentHint(FormId form, ComponentId component, std::string_view hint) override;
+  void SetComponentVisible(FormId form, ComponentId component, bool visible) override;
+  void AcceptDrops(FormId form) override;
+  Canvas& PopupCanvas() override { return canvas_; }
+  void RunMessageLoop(EventSink& sink) override;
+
+  // Modal boxes.
+  BoxAnswer MessageBox(std::string_view text, std::string_view caption, BoxButtons buttons,
+                       BoxIcon icon) override;
+  bool InputQuery(std::string_view caption, std::string_view prompt, std::string& value) override;
+
+  // Timers.
+  void SetTimerEnabled(TimerId timer, bool enabled) override;
+  void SetTimerInterval(TimerId timer, std::uint32_t ms) override;
+  bool TimerEnabled(TimerId timer) override { return timers_[index(timer)].enabled; }
+  std::uint32_t TimerInterval(TimerId timer) override { return timers_[index(timer)].interval; }
+  void Sleep(std::uint32_t ms) override { ::Sleep(ms); }
+
+  // Input.
+  std::int16_t GetAsyncKeyState(std::int32_t vk) override;
+  Point GetCursorPos() override;
+  std::int32_t ScreenWidth() override;
+  std::int32_t ScreenHeight() override;
+  ShortCut TextToShortCut(std::string_view text) override;
+
+  // Key synthesis and the foreground window.
+  void KeybdEvent(std::uint8_t vk, bool up) override;
+  std::int16_t VkKeyScan(char c) override;
+  bool IsDBCSLeadByte(std::uint8_t byte) override;
+  WindowHandle GetForegroundWindow() override;
+  std::uint32_t GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) override;
+  std::uint32_t GetCurrentThreadId() override { return ::GetCurrentThreadId(); }
+  bool AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) override;
+  void WaitForInputIdle(std::uint32_t processId, std::uint32_t timeoutMs) override;
+  WindowHandle GetFocus() override;
+  void PostMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                   std::intptr_t lParam) override;
+  bool IsIconic(WindowHandle window) override;
+  bool IsZoomed(WindowHandle window) override;
+  void ShowWindow(WindowHandle window, std::int32_t command) override;
+  void SetForegroundWindow(WindowHandle window) override;
+
+  // Shell.
+  std::intptr_t ShellExecute(std::string_view verb, std::string_view file,
+                             std::string_view parameters, std::string_view directory,
+                             std::int32_t show) override;
+  void WinExec(std::string_view commandLine, std::int32_t show) override;
+  bool SetCurrentDirectory(std::string_view folder) override;
+  void ShellNotifyIcon(TrayOp op, const TrayIconData& data) override;
+  IconHandle ExtractAssociatedIcon(std::string_view path) override;
+  void DestroyIcon(IconHandle icon) override;
+  IconHandle PictureIcon(Picture picture) override;
+  std::uint32_t DragQueryFileCount(DropHandle drop) override;
+  std::string DragQueryFile(DropHandle drop, std::uint32_t index) override;
+  void DragFinish(DropHandle drop) override;
+
+  // Settings file.
+  std::unique_ptr<SettingsReader> OpenSettings(const std::string& path) override;
+  bool WriteSettingText(const std::string& path, std::string_view section, std::string_view key,
+                        std::string_view value) override;
+
+ private:
+  struct Component {
+    explicit Component(const ComponentLayout& l) : layout(l) {}
+    ComponentLayout layout;
+    HWND window = nullptr;  // none for bevels and the popup's drawing surface
+    RECT bounds = {};       // in the form's client area, scaled
+    HFONT font = nullptr;
+    std::wstring hint;  // the tool-tip needs the text to outlive the call
+    bool visible = true;
+  };
+  struct Form {
+    FormLayout layout;
+    HWND window = nullptr;
+    HWND tooltip = nullptr;
+    HWND lastFocus = nullptr;
+    std::vector<Component> components;
+  };
+  struct TimerState {
+    bool enabled = false;
+    std::uint32_t interval = 0;
+  };
+  static int index(TimerId t) { return t == TimerId::Timer1 ? 0 : 1; }
+  Form& form(FormId id) { return forms_[static_cast<int>(id)]; }
+  Component* component(FormId id, ComponentId c);
+
+  // forms.cpp
+  void registerFormClass(const FormLayout& layout);
+  void createComponent(Form& f, Component& c, int dpi);
+  void addTooltip(Form& f, Component& c);
+  void autoSize(Component& c);
+  void paintForm(Form& f, HDC dc);
+  // message_loop.cpp
+  static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT formMessage(Form& f, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT panelMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+  void applyTimer(TimerId timer);
+  // dialogs.cpp
+  std::vector<HWND> disableTaskWindows();
+
+  HINSTANCE instance_;
+  HWND application_ = nullptr;  // hidden owner of the forms: carries the taskbar presence
+  HANDLE mutex_ = nullptr;
+  std::array<Form, 2> forms_;
+  std::array<TimerState, 2> timers_;
+  EventSink* sink_ = nullptr;
+  bool closeAllowed_ = false;
+  UINT taskbarCreated_ = 0;
+  std::uint32_t hintHidePause_ = 2500;
+  bool showHints_ = true;
+  std::array<HICON, 7> pictures_ = {};
+  HICON panelPicture_ = nullptr;
+  GdiCanvas canvas_;
+};
+
+}  // namespace quib::win32

@@ -1,0 +1,163 @@
+// A fresh program on a simulated 1024x768 desktop with the settings a missing Quib.Ini gives,
+// armed as start-up leaves it. Timer1 runs every 10 ms and its ticks run Timer1Timer.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/quib.h"
+#include "engine/tick.h"
+#include "engine/trigger_chord.h"
+#include "platform/sim/sim_platform.h"
+
+namespace quib::test {
+
+inline std::string MakeTempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "quib-engine-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
+  return pattern + "/";
+}
+
+class EngineTest : public ::testing::Test, public EventSink {
+ protected:
+  EngineTest();
+  ~EngineTest() override;
+
+  void WriteIni(std::string_view text);
+  void Tick();
+  void Hold(std::initializer_list<std::int32_t> keys, bool held = true);
+  // A gesture: the keys held, one tick per sample, then released and one tick to finish.
+  void Gesture(std::initializer_list<std::int32_t> keys, const std::vector<Point>& samples);
+  // Registers entry i with a trace and (in Quib.Ini) the program it starts, "progI.exe".
+  void Register(int i, std::string actcode);
+
+  // Recorded effects of a kind, in order.
+  template <typename T>
+  std::vector<T> Recorded() const {
+    std::vector<T> found;
+    for (const sim::TimedEvent& t : sim.events()) {
+      if (const T* e = std::get_if<T>(&t.event)) found.push_back(*e);
+    }
+    return found;
+  }
+  // The files the shell was asked to open, in order.
+  std::vector<std::string> Started() const;
+
+  void OnTimer(TimerId timer) override;
+  void OnTrayMessage(std::uint32_t, std::uint32_t) override {}
+  void OnDropFiles(DropHandle) override {}
+  void OnClick(FormId, ComponentId) override {}
+  bool OnCloseQuery() override { return true; }
+  void OnTaskbarCreated() override {}
+
+  std::string folder;
+  std::string ini;  // accumulated text of Quib.Ini
+  sim::SimPlatform sim;
+  Quib q;
+  int timer1Ticks = 0;
+};
+
+inline EngineTest::EngineTest() : folder(MakeTempFolder()), sim(folder), q(sim) {
+  SystemSettings& s = q.system;
+  s.SELECTKEY = 1;
+  s.WINSELECTKEY = 6;
+  s.NUTRAL = "5";
+  s.SENMIN = 10;
+  s.INTERVAL = 10;
+  s.RUN = "OFF";
+  s.RUNX2 = 1024;
+  s.RUNY2 = 768;
+  s.HOOL = "OFF";
+  s.PRGERRMSG = 1;
+  s.TRIGGER1 = 1;
+  s.TRIGGER2 = 1;
+  const std::uint8_t services[8] = {1, 3, 2, 6, 5, 7, 4, 8};
+  std::copy(std::begin(services), std::end(services), s.WinService);
+  s.SYSTEMICON = 1;  // the icon's pictures have tests of their own
+  q.derived.nutral = 5;
+  q.derived.threshold = 10;
+  q.derived.selectCode = 1;
+  q.derived.serviceCode = 6;
+  for (CommandEntry& entry : q.commands.entries) {
+    entry.ACTCODE = "NONE";
+    entry.HotKey = NoCommand;
+  }
+  std::fill(std::begin(q.commands.PositionSlots), std::end(q.commands.PositionSlots), NoCommand);
+  DecodeTriggerChord(1, q.engine.SelectChord);
+  DecodeTriggerChord(6, q.engine.ServiceChord);
+  q.engine.mouseActionState = MouseActionState::MouseActionOK;
+  sim.SetTimerInterval(TimerId::Timer1, 10);
+  sim.SetTimerEnabled(TimerId::Timer1, true);
+  sim.SetSink(this);
+  sim.ClearEvents();
+}
+
+inline EngineTest::~EngineTest() {
+  std::filesystem::remove_all(folder);
+}
+
+inline void EngineTest::WriteIni(std::string_view text) {
+  ini += text;
+  std::ofstream(folder + "Quib.Ini", std::ios::binary) << ini;
+}
+
+inline void EngineTest::Tick() {
+  Timer1Timer(q);
+}
+
+inline void EngineTest::OnTimer(TimerId timer) {
+  if (timer != TimerId::Timer1) return;
+  ++timer1Ticks;
+  Timer1Timer(q);
+}
+
+inline void EngineTest::Hold(std::initializer_list<std::int32_t> keys, bool held) {
+  for (std::int32_t key : keys) sim.SetKey(key, held);
+}
+
+inline void EngineTest::Gesture(std::initializer_list<std::int32_t> keys,
+                                const std::vector<Point>& samples) {
+  Hold(keys);
+  for (Point p : samples) {
+    sim.SetCursor(p.x, p.y);
+    Tick();
+  }
+  Hold(keys, false);
+  Tick();
+}
+
+inline void EngineTest::Register(int i, std::string actcode) {
+  q.commands.entries[i].ACTCODE = std::move(actcode);
+  q.commands.entries[i].DISCRIPTION = "cmd" + std::to_string(i);
+  if (q.commands.CommandCount <= i) q.commands.CommandCount = static_cast<std::uint8_t>(i + 1);
+  WriteIni("[CMD" + std::to_string(i) + "]\r\nDISCRIPTION=cmd" + std::to_string(i) +
+           "\r\nCMDLINE=prog" + std::to_string(i) + ".exe\r\nRUNPOS=111111111\r\n");
+}
+
+inline std::vector<std::string> EngineTest::Started() const {
+  std::vector<std::string> files;
+  for (const sim::ShellExecuteEvent& e : Recorded<sim::ShellExecuteEvent>()) {
+    files.push_back(e.file);
+  }
+  return files;
+}
+
+// n + 1 evenly spaced samples from a to b.
+inline std::vector<Point> Line(Point a, Point b, int n = 10) {
+  std::vector<Point> points;
+  for (int i = 0; i <= n; ++i) {
+    points.push_back({a.x + (b.x - a.x) * i / n, a.y + (b.y - a.y) * i / n});
+  }
+  return points;
+}
+
+}  // namespace quib::test

@@ -1,0 +1,70 @@
+#include "shell/drop_files.h"
+
+#include <gtest/gtest.h>
+
+#include "support/program_fixture.h"
+
+namespace quib {
+namespace {
+
+using test::EventsOf;
+
+using DroppedFiles = test::QuibTest;
+
+TEST_F(DroppedFiles, EachFileStartsTheSettingsProgramWithItsQuotedPathInDropOrder) {
+  const std::string longPath = "/data/" + std::string(300, 'x') + "/end.txt";
+  sim.Drop({"/home/a b/one.txt", "/tmp/two", longPath});
+  auto starts = EventsOf<sim::ShellExecuteEvent>(sim);
+  ASSERT_EQ(starts.size(), 3u);
+  const std::string params[] = {"\"/home/a b/one.txt\"", "\"/tmp/two\"", "\"" + longPath + "\""};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(starts[i].verb, "open");
+    EXPECT_EQ(starts[i].file, folder.path() + "QUIBINI.EXE");
+    EXPECT_EQ(starts[i].params, params[i]);
+    EXPECT_EQ(starts[i].dir, folder.path());
+    EXPECT_EQ(starts[i].show, show::Normal);
+  }
+  EXPECT_EQ(sim.DragQueryFileCount(1), 0u);  // the drop was finished
+}
+
+TEST_F(DroppedFiles, RightPressStartsTheSettingsProgramAndHidesThePopupForASecond) {
+  sim.SetTimerInterval(TimerId::Timer2, 1000);
+  sim.SetTimerEnabled(TimerId::Timer2, true);
+  sim.ShowForm(FormId::FQuib2);
+  q.PopupReshow = 1;
+  StartSettingsProgram(q);
+  auto starts = EventsOf<sim::WinExecEvent>(sim);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].cmdline, "\"" + folder.path() + "QUIBINI.EXE\"");
+  EXPECT_EQ(starts[0].show, show::Show);
+  EXPECT_FALSE(sim.form(FormId::FQuib2).visible);
+  EXPECT_EQ(q.PopupReshow, 1);
+  sim.Advance(1000);
+  EXPECT_TRUE(sim.form(FormId::FQuib2).visible);
+}
+
+}  // namespace
+}  // namespace quib
+
+namespace quib {
+namespace {
+
+// No fixed buffer limits the companion's path, however deep the program's folder lies.
+TEST(SettingsProgram, ALongProgramFolderIsPassedWhole) {
+  const std::string folder = "/" + std::string(400, 'd') + "/";
+  sim::SimPlatform sim(folder);
+  Quib q(sim);
+  StartSettingsProgram(q);
+  sim.Drop({"/a.txt"});
+  WMDropFiles(q, 1);
+  auto runs = test::EventsOf<sim::WinExecEvent>(sim);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].cmdline, "\"" + folder + "QUIBINI.EXE\"");
+  auto opens = test::EventsOf<sim::ShellExecuteEvent>(sim);
+  ASSERT_EQ(opens.size(), 1u);
+  EXPECT_EQ(opens[0].file, folder + "QUIBINI.EXE");
+  EXPECT_EQ(opens[0].dir, folder);
+}
+
+}  // namespace
+}  // namespace quib

@@ -1,0 +1,32 @@
+#include "platform/win32/code_page.h"
+
+#include <gtest/gtest.h>
+
+#include "support/sjis.h"
+
+namespace quib::win32 {
+namespace {
+
+using quib::test::Sjis;
+
+TEST(CodePage, CutsOnlyBetweenCharacters) {
+  std::string text = Sjis("aあい");  // 1 + 2 + 2 bytes
+  EXPECT_EQ(CutToBytes(text, 5), text);
+  EXPECT_EQ(CutToBytes(text, 4), Sjis("aあ"));
+  EXPECT_EQ(CutToBytes(text, 2), "a");
+  EXPECT_EQ(CutToBytes(Sjis("ｷｬﾝ"), 2), Sjis("ｷｬ"));  // half-width kana are single bytes
+  EXPECT_EQ(CutToBytes("ab\x82", 3), "ab");           // a lone lead byte at the end is dropped
+}
+
+TEST(CodePage, RoundTripsThroughUtf16) {
+  std::string text = Sjis("｢QUIBﾌﾟﾛｸﾞﾗﾑ登録｣ ＭＳ ゴシック");
+  EXPECT_EQ(Widen(text),
+            L"\uFF62QUIB\uFF8C\uFF9F\uFF9B\uFF78\uFF9E\uFF97\uFF91\u767B\u9332\uFF63 "
+            L"\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF");
+  EXPECT_EQ(Narrow(Widen(text)), text);
+  EXPECT_TRUE(FitsCodePage932(L"C:\\\u65E5\u672C\\"));
+  EXPECT_FALSE(FitsCodePage932(L"C:\\Zo\u00EB\\"));  // e with diaeresis has no cp932 form
+}
+
+}  // namespace
+}  // namespace quib::win32

@@ -1,0 +1,243 @@
+#include "replay_script.h"
+
+#include <cctype>
+#include <charconv>
+#include <limits>
+
+#include "text_io.h"
+
+namespace quibtool {
+namespace {
+
+// Blank-separated words; a word in double quotes may hold blanks and "#" (there is no escape,
+// so a Windows path needs none); "#" outside quotes starts a comment.
+std::vector<std::string> Words(std::string_view line, int number) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+    } else if (c == '#') {
+      break;
+    } else if (c == '"') {
+      std::size_t close = line.find('"', i + 1);
+      if (close == std::string_view::npos) throw ScriptError(number, "unclosed double quote");
+      words.emplace_back(line.substr(i + 1, close - i - 1));
+      i = close + 1;
+    } else {
+      std::size_t end = line.find_first_of(" \t\r\"", i);
+      if (end == std::string_view::npos) end = line.size();
+      words.emplace_back(line.substr(i, end - i));
+      i = end;
+    }
+  }
+  return words;
+}
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+class LineReader {
+ public:
+  LineReader(int number, std::vector<std::string> words)
+      : number_(number), words_(std::move(words)) {}
+
+  const std::string& command() const { return words_[0]; }
+  std::size_t argumentCount() const { return words_.size() - 1; }
+
+  void expectArguments(std::size_t least, std::size_t most) const {
+    std::size_t n = argumentCount();
+    if (n < least || n > most) {
+      std::string expected = least == most ? std::to_string(least)
+                                           : std::to_string(least) + " to " + std::to_string(most);
+      if (most == std::numeric_limits<std::size_t>::max()) {
+        expected = "at least " + std::to_string(least);
+      }
+      fail(command() + " takes " + expected + " argument" + (most == 1 && least == 1 ? "" : "s"));
+    }
+  }
+
+  template <typename Int>
+  Int integer(std::size_t i, Int least, Int most) const {
+    const std::string& word = words_[i];
+    long long value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size() ||
+        value < static_cast<long long>(least) || value > static_cast<long long>(most)) {
+      fail(command() + ": \"" + word + "\" is not a number from " + std::to_string(least) + " to " +
+           std::to_string(most));
+    }
+    return static_cast<Int>(value);
+  }
+
+  std::string text(std::size_t i) const {
+    std::optional<std::string> cp932 = Utf8ToCp932(words_[i]);
+    if (!cp932) fail("\"" + words_[i] + "\" has a character outside code page 932");
+    return *cp932;
+  }
+
+  // One of the given words, without regard to case; answers its position in the list.
+  std::size_t choice(std::size_t i, std::initializer_list<std::string_view> allowed) const {
+    std::string word = Lower(words_[i]);
+    std::size_t k = 0;
+    std::string names;
+    for (std::string_view a : allowed) {
+      if (word == a) return k;
+      names += (k++ ? "|" : "") + std::string(a);
+    }
+    fail(command() + ": \"" + words_[i] + "\" is not " + names);
+  }
+
+  std::int32_t key(std::size_t i) const {
+    std::string word = Lower(words_[i]);
+    static constexpr std::pair<std::string_view, std::int32_t> kNamed[] = {
+        {"shift", quib::vk::Shift},     {"ctrl", quib::vk::Control},
+        {"alt", quib::vk::Menu},        {"lbutton", quib::vk::LButton},
+        {"rbutton", quib::vk::RButton}, {"mbutton", quib::vk::MButton}};
+    for (auto [name, code] : kNamed) {
+      if (word == name) return code;
+    }
+    if (word.size() == 1 && std::isalnum(static_cast<unsigned char>(word[0]))) {
+      return std::toupper(static_cast<unsigned char>(word[0]));
+    }
+    if (word.size() >= 2 && word[0] == 'f' && std::isdigit(static_cast<unsigned char>(word[1]))) {
+      int n = 0;
+      auto [end, ec] = std::from_chars(word.data() + 1, word.data() + word.size(), n);
+      if (ec == std::errc() && end == word.data() + word.size() && n >= 1 && n <= 24) {
+        return 0x70 + n - 1;
+      }
+    }
+    // A lone digit is the digit key, so a virtual-key number has two digits or a 0x prefix.
+    int code = 0;
+    int base = word.starts_with("0x") ? 16 : 10;
+    const char* first = word.data() + (base == 16 ? 2 : 0);
+    auto [end, ec] = std::from_chars(first, word.data() + word.size(), code, base);
+    if (ec == std::errc() && end == word.data() + word.size() && end != first && code >= 1 &&
+        code <= 255) {
+      return code;
+    }
+    fail(command() + ": \"" + words_[i] + "\" is no key name or virtual-key number (1 to 255)");
+  }
+
+  [[noreturn]] void fail(const std::string& message) const { throw ScriptError(number_, message); }
+
+ private:
+  int number_;
+  std::vector<std::string> words_;
+};
+
+constexpr std::size_t kMany = std::numeric_limits<std::size_t>::max();
+
+Action ReadAction(const LineReader& r) {
+  const std::string& c = r.command();
+  if (c == "down" || c == "up") {
+    r.expectArguments(1, kMany);
+    KeysStep step{c == "down", {}};
+    for (std::size_t i = 1; i <= r.argumentCount(); ++i) step.vks.push_back(r.key(i));
+    return step;
+  }
+  if (c == "move") {
+    r.expectArguments(2, 2);
+    constexpr std::int32_t lo = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t hi = std::numeric_limits<std::int32_t>::max();
+    return MoveStep{r.integer<std::int32_t>(1, lo, hi), r.integer<std::int32_t>(2, lo, hi)};
+  }
+  if (c == "tick") {
+    r.expectArguments(0, 1);
+    return TickStep{r.argumentCount() ? r.integer<int>(1, 1, 10'000'000) : 1};
+  }
+  if (c == "wait") {
+    r.expectArguments(1, 1);
+    return WaitStep{r.integer<std::uint64_t>(1, 0, 1'000'000'000'000)};
+  }
+  if (c == "answer") {
+    r.expectArguments(1, 2);
+    AnswerStep step;
+    step.answer =
+        r.choice(1, {"ok", "cancel"}) == 0 ? quib::BoxAnswer::Ok : quib::BoxAnswer::Cancel;
+    if (r.argumentCount() == 2) step.text = r.text(2);
+    return step;
+  }
+  if (c == "shell-result") {
+    r.expectArguments(1, 1);
+    return ShellResultStep{r.integer<std::int64_t>(1, std::numeric_limits<std::int32_t>::min(),
+                                                   std::numeric_limits<std::int32_t>::max())};
+  }
+  if (c == "chdir-fails") {
+    r.expectArguments(0, 0);
+    return ChdirFailsStep{};
+  }
+  if (c == "tray") {
+    r.expectArguments(2, 2);
+    TrayStep step;
+    step.id = r.integer<std::uint32_t>(1, 0, std::numeric_limits<std::uint32_t>::max());
+    step.click = static_cast<TrayStep::Click>(r.choice(2, {"left", "right", "double"}));
+    return step;
+  }
+  if (c == "drop") {
+    r.expectArguments(1, kMany);
+    DropStep step;
+    for (std::size_t i = 1; i <= r.argumentCount(); ++i) step.paths.push_back(r.text(i));
+    return step;
+  }
+  if (c == "button") {
+    r.expectArguments(1, 1);
+    return ButtonStep{r.choice(1, {"ok", "reload"}) == 0 ? quib::ComponentId::Button1
+                                                         : quib::ComponentId::Button15};
+  }
+  if (c == "popup-click" || c == "close" || c == "start-second") {
+    r.expectArguments(0, 0);
+    if (c == "close") return CloseStep{};
+    if (c == "start-second") return StartSecondStep{};
+    return PopupClickStep{};
+  }
+  if (c == "write") {
+    r.expectArguments(3, 3);
+    return WriteStep{r.text(1), r.text(2), r.text(3)};
+  }
+  r.fail("unknown command \"" + c + "\"");
+}
+
+}  // namespace
+
+Script ParseScript(std::string_view text) {
+  Script script;
+  bool started = false;
+  int number = 0;
+  while (!text.empty()) {
+    ++number;
+    std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    std::vector<std::string> words = Words(line, number);
+    if (words.empty()) continue;
+    LineReader r(number, std::move(words));
+    const std::string& c = r.command();
+    if (c == "screen" || c == "layout") {
+      if (started) r.fail(c + " must come before start");
+      if (c == "screen") {
+        r.expectArguments(2, 2);
+        script.screenWidth = r.integer<std::int32_t>(1, 1, 65535);
+        script.screenHeight = r.integer<std::int32_t>(2, 1, 65535);
+      } else {
+        r.expectArguments(1, 1);
+        script.layout = r.choice(1, {"us", "jp"}) == 0 ? quib::sim::KeyboardLayout::Us
+                                                       : quib::sim::KeyboardLayout::Jp;
+      }
+    } else if (c == "start") {
+      r.expectArguments(0, 0);
+      if (started) r.fail("the program has already started");
+      started = true;
+    } else {
+      started = true;
+      script.steps.push_back({number, ReadAction(r)});
+    }
+  }
+  return script;
+}
+
+}  // namespace quibtool
