@@ -16,15 +16,20 @@ int ProgramMain(Platform& platform) {
 }
 
 // A second instance ends at once and silently; the running one is not told.
-int Program::Run() {
+bool Program::Start() {
   Platform& p = q_.platform;
-  if (p.MutexExists(text::MutexName)) return 0;
+  if (p.MutexExists(text::MutexName)) return false;
   p.CreateMutex(text::MutexName);
   p.SetApplicationTitle(text::ApplicationTitle);
   CreatePanel();
   p.CreateForm(PopupLayout());
-  p.RunMessageLoop(*this);
-  p.ReleaseMutex();
+  return true;
+}
+
+int Program::Run() {
+  if (!Start()) return 0;
+  q_.platform.RunMessageLoop(*this);
+  q_.platform.ReleaseMutex();
   return 0;
 }
 

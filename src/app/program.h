@@ -13,7 +13,10 @@ class Program : public EventSink {
  public:
   explicit Program(Platform& platform) : q_(platform) {}
 
-  // The program entry; the exit code is 0 in every case.
+  // The program entry up to its message loop; false when another instance runs, and then
+  // nothing was done. Nothing is delivered to the program before its loop runs.
+  bool Start();
+  // The whole program entry; the exit code is 0 in every case.
   int Run();
   Quib& quib() { return q_; }
 

@@ -60,7 +60,7 @@ std::string KeyName(std::uint8_t key, const std::function<std::string(std::uint8
       break;
   }
   if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return std::string(1, char(key));
-  if (key >= 112 && key <= 135) return "F" + std::to_string(key - 111);
+  if (key >= 112 && key <= 135) return std::string(1, 'F').append(std::to_string(key - 111));
   std::string name = layout(key);
   return name.size() == 1 ? name : std::string();
 }

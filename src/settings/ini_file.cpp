@@ -42,6 +42,18 @@ bool NamesMatch(std::string_view a, std::string_view b) {
   return true;
 }
 
+// A value cut to its first 1023 bytes never ends in half a double-byte character.
+std::string CutToBuffer(std::string_view value) {
+  if (value.size() <= kMaxValueBytes) return std::string(value);
+  std::size_t i = 0;
+  while (i < kMaxValueBytes) {
+    std::size_t width = IsLeadByte(static_cast<unsigned char>(value[i])) ? 2 : 1;
+    if (i + width > kMaxValueBytes) break;
+    i += width;
+  }
+  return std::string(value.substr(0, i));
+}
+
 std::string Unquote(std::string_view value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front()) {
@@ -54,7 +66,8 @@ std::string Unquote(std::string_view value) {
 
 IniDocument::IniDocument(std::string bytes) : bytes_(std::move(bytes)) {
   bool breakSeen = false;
-  std::size_t pos = 0;
+  // A UTF-8 signature, as editors write it, is not part of the first line.
+  std::size_t pos = bytes_.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   while (pos < bytes_.size()) {
     std::size_t end = bytes_.find_first_of("\r\n", pos);
     if (end == std::string::npos) end = bytes_.size();
@@ -94,13 +107,16 @@ const IniDocument::Section* IniDocument::findSection(std::string_view name) cons
 }
 
 std::optional<std::string> IniDocument::Find(std::string_view section, std::string_view key) const {
-  const Section* s = findSection(section);
+  // The real functions ignore blanks around the names asked for, too.
+  key = Trim(key);
+  const Section* s = findSection(Trim(section));
   if (!s) return std::nullopt;
   for (const Key& k : s->keys) {
     // The first line with the name answers, even one without "=" (which gives the default).
     if (NamesMatch(k.name, key)) {
       if (!k.value) return std::nullopt;
-      return k.value->substr(0, kMaxValueBytes);
+      // The value is a C string to the real functions: it ends at a NUL byte.
+      return CutToBuffer(k.value->substr(0, k.value->find('\0')));
     }
   }
   return std::nullopt;
@@ -108,6 +124,8 @@ std::optional<std::string> IniDocument::Find(std::string_view section, std::stri
 
 std::string IniDocument::WithValue(std::string_view section, std::string_view key,
                                    std::string_view value) const {
+  section = Trim(section);
+  key = Trim(key);
   std::string out = bytes_;
   const Section* s = findSection(section);
   if (!s) {
@@ -154,6 +172,17 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
     return false;
   }
   return true;
+}
+
+bool WriteIniValue(const std::string& path, std::string_view section, std::string_view key,
+                   std::string_view value) {
+  std::optional<std::string> bytes = ReadWholeFile(path);
+  std::error_code error;
+  // A file that exists but cannot be read must not be replaced by one key alone.
+  if (!bytes && std::filesystem::exists(path, error)) return false;
+  if (error) return false;
+  IniDocument document(bytes.value_or(std::string()));
+  return ReplaceFileAtomically(path, document.WithValue(section, key, value));
 }
 
 }  // namespace quib

@@ -44,5 +44,9 @@ class IniDocument {
 std::optional<std::string> ReadWholeFile(const std::string& path);
 // Writes a temporary file beside path and renames it over path; false on any failure.
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+// Adds or replaces one key of the file at path, creating the file when it is missing; false
+// when it cannot be written, or exists and cannot be read (it is then left alone).
+bool WriteIniValue(const std::string& path, std::string_view section, std::string_view key,
+                   std::string_view value);
 
 }  // namespace quib

@@ -10,6 +10,12 @@ std::string SettingsPath(Quib& q) {
   return q.programFolder + "Quib.Ini";
 }
 
+std::string FormatText(std::string_view format, std::string_view text) {
+  const std::size_t at = format.find("%s");
+  if (at == std::string_view::npos) return std::string(format);
+  return std::string(format.substr(0, at)) + std::string(text) + std::string(format.substr(at + 2));
+}
+
 std::string ReadSettingText(SettingsReader& reader, std::string_view section, std::string_view key,
                             std::string_view defaultText) {
   return reader.ReadText(section, key, defaultText);
@@ -24,9 +30,7 @@ void WriteSettingText(Quib& q, std::string_view section, std::string_view key,
                       std::string_view value) {
   const std::string path = SettingsPath(q);
   if (q.platform.WriteSettingText(path, section, key, value)) return;
-  const std::string_view format = text::CannotWrite;
-  const std::size_t at = format.find("%s");
-  throw QuibError(std::string(format.substr(0, at)) + path + std::string(format.substr(at + 2)));
+  throw QuibError(FormatText(text::CannotWrite, path));
 }
 
 void WriteLink(Quib& q, std::string_view trace) {

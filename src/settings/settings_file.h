@@ -12,6 +12,9 @@ class SettingsReader;
 
 std::string SettingsPath(Quib& q);  // ProgramFolder + "Quib.Ini"
 
+// An error text with its "%s" replaced by text.
+std::string FormatText(std::string_view format, std::string_view text);
+
 std::string ReadSettingText(SettingsReader& reader, std::string_view section, std::string_view key,
                             std::string_view defaultText);
 std::int32_t ReadSettingInteger(SettingsReader& reader, std::string_view section,

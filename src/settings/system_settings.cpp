@@ -10,6 +10,14 @@ namespace quib {
 namespace {
 
 constexpr std::string_view kSystem = "SYSTEM";
+constexpr const char* kHoolKeys[4][4] = {{"HOOL1X1", "HOOL1Y1", "HOOL1X2", "HOOL1Y2"},
+                                         {"HOOL2X1", "HOOL2Y1", "HOOL2X2", "HOOL2Y2"},
+                                         {"HOOL3X1", "HOOL3Y1", "HOOL3X2", "HOOL3Y2"},
+                                         {"HOOL4X1", "HOOL4Y1", "HOOL4X2", "HOOL4Y2"}};
+constexpr const char* kServiceKeys[8] = {"WinService1", "WinService2", "WinService3",
+                                         "WinService4", "WinService5", "WinService6",
+                                         "WinService7", "WinService8"};
+constexpr std::int32_t kServiceDefaults[8] = {1, 3, 2, 6, 5, 7, 4, 8};
 
 std::uint8_t RangeCheckedByte(std::int32_t value) {
   if (value < 0 || value > 255) throw QuibError(text::RangeCheckError);
@@ -42,11 +50,10 @@ void ReadSystemSection(Quib& q, SettingsReader& reader) {
   s.RUNY2 = integer("RUNY2", q.platform.ScreenHeight());
   s.HOOL = text("HOOL", "OFF");
   for (int i = 0; i < 4; ++i) {
-    const std::string prefix = "HOOL" + std::to_string(i + 1);
-    s.HOOL_[i].X1 = integer(prefix + "X1", 0);
-    s.HOOL_[i].Y1 = integer(prefix + "Y1", 0);
-    s.HOOL_[i].X2 = integer(prefix + "X2", 0);
-    s.HOOL_[i].Y2 = integer(prefix + "Y2", 0);
+    s.HOOL_[i].X1 = integer(kHoolKeys[i][0], 0);
+    s.HOOL_[i].Y1 = integer(kHoolKeys[i][1], 0);
+    s.HOOL_[i].X2 = integer(kHoolKeys[i][2], 0);
+    s.HOOL_[i].Y2 = integer(kHoolKeys[i][3], 0);
   }
   s.LINKFLG = LowByte(integer("LINKFLG", 0));
   s.PRGERRMSG = LowByte(integer("PRGERRMSG", 1));
@@ -58,10 +65,8 @@ void ReadSystemSection(Quib& q, SettingsReader& reader) {
   s.TRIGGER4 = LowByte(integer("TRIGGER4", 0));
   // A reload after commands were found keeps TRIGGER5: icons change only at start-up.
   if (q.commands.CommandCount == 0) s.TRIGGER5 = LowByte(integer("TRIGGER5", 0));
-  constexpr std::int32_t kServiceDefaults[8] = {1, 3, 2, 6, 5, 7, 4, 8};
   for (int i = 0; i < 8; ++i) {
-    s.WinService[i] =
-        RangeCheckedByte(integer("WinService" + std::to_string(i + 1), kServiceDefaults[i]));
+    s.WinService[i] = RangeCheckedByte(integer(kServiceKeys[i], kServiceDefaults[i]));
   }
   s.SYSTEMICON = RangeCheckedByte(integer("SYSTEMICON", 0));
   q.platform.SetShowHints(text("HINT", "ON") == "ON");
@@ -75,12 +80,7 @@ void DeriveSettings(Quib& q) {
   const SystemSettings& s = q.system;
   DerivedSettings& d = q.derived;
   std::optional<std::int32_t> nutral = ParseStrictInteger(s.NUTRAL);
-  if (!nutral) {
-    const std::string_view format = text::NotAnInteger;
-    const std::size_t at = format.find("%s");
-    throw QuibError(std::string(format.substr(0, at)) + s.NUTRAL +
-                    std::string(format.substr(at + 2)));
-  }
+  if (!nutral) throw QuibError(FormatText(text::NotAnInteger, s.NUTRAL));
   d.nutral = *nutral;
   d.threshold = s.SENMIN;
   if (s.INTERVAL < 0) throw QuibError(text::RangeCheckError);

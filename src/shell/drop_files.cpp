@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/panel.h"
 #include "app/quib.h"
@@ -14,6 +15,14 @@ std::string SettingsProgram(Quib& q) {
   return q.programFolder + text::SettingsProgramName;
 }
 
+// Built by appending: GCC 12 warns falsely on a chain of concatenations (-Wrestrict).
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted.append(1, '"').append(text).append(1, '"');
+  return quoted;
+}
+
 }  // namespace
 
 // Each file starts its own copy of the companion, in drop order. A path is passed whole: a path
@@ -23,7 +32,7 @@ void WMDropFiles(Quib& q, DropHandle drop) {
   std::uint32_t count = p.DragQueryFileCount(drop);
   for (std::uint32_t i = 0; i < count; ++i) {
     std::string path = p.DragQueryFile(drop, i);
-    p.ShellExecute("open", SettingsProgram(q), "\"" + path + "\"", q.programFolder, show::Normal);
+    p.ShellExecute("open", SettingsProgram(q), Quoted(path), q.programFolder, show::Normal);
   }
   p.DragFinish(drop);
 }
@@ -31,7 +40,7 @@ void WMDropFiles(Quib& q, DropHandle drop) {
 // The path is quoted: unquoted, a folder name with blanks would make the system try to run a
 // shorter path first ("C:\Program.exe" for "C:\Program Files\...").
 void StartSettingsProgram(Quib& q) {
-  q.platform.WinExec("\"" + SettingsProgram(q) + "\"", show::Show);
+  q.platform.WinExec(Quoted(SettingsProgram(q)), show::Show);
   HidePopup(q);
 }
 

@@ -1,29 +1,10 @@
 // The idle tick and the trace run on every timer period; neither may allocate. Every
-// allocation of this test program is counted here.
+// allocation of this test program is counted (support/allocation_counter.h).
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "engine/engine_fixture.h"
 #include "engine/trace_code.h"
-
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "support/allocation_counter.h"
 
 namespace quib::test {
 namespace {
@@ -41,9 +22,9 @@ TEST_F(Allocations, AnIdleTickAllocatesNothing) {
   // The simulated desktop records each timer restart; let its record grow first.
   sim.Advance(10000);
   sim.ClearEvents();
-  const std::uint64_t before = allocations;
+  const std::uint64_t before = AllocationCount();
   sim.Advance(1000);
-  EXPECT_EQ(allocations - before, 0u);
+  EXPECT_EQ(AllocationCount() - before, 0u);
   EXPECT_EQ(timer1Ticks, 1100);
 }
 
@@ -53,9 +34,9 @@ TEST_F(Allocations, BuildingATraceAllocatesNothing) {
     e.GesturePathX[i] = (i % 2) * 100;
     e.GesturePathY[i] = (i % 4 < 2) ? 0 : 100;
   }
-  const std::uint64_t before = allocations;
+  const std::uint64_t before = AllocationCount();
   BuildTraceCode(e, MaxPathSamples, 5);
-  EXPECT_EQ(allocations - before, 0u);
+  EXPECT_EQ(AllocationCount() - before, 0u);
   EXPECT_EQ(e.TraceCode.size(), 9u);
 }
 

@@ -145,5 +145,15 @@ TEST(SettingsFileAccess, ReadWholeFileAnswersNothingForMissingOrFolder) {
   EXPECT_EQ(ReadWholeFile(folder.file("empty.ini")), std::string());
 }
 
+TEST(SettingsFileAccess, WriteIniValueCreatesAMissingFileAndSparesAnUnreadableOne) {
+  test::TempFolder folder;
+  ASSERT_TRUE(WriteIniValue(folder.file("new.ini"), "SYSTEM", "LINK", "lr"));
+  EXPECT_EQ(folder.Read("new.ini"), "[SYSTEM]\r\nLINK=lr\r\n");
+  std::filesystem::create_directory(folder.file("Quib.Ini"));
+  EXPECT_FALSE(WriteIniValue(folder.file("Quib.Ini"), "SYSTEM", "LINK", "lr"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder.file("Quib.Ini")));
+  EXPECT_FALSE(WriteIniValue(folder.file("none/Quib.Ini"), "SYSTEM", "LINK", "lr"));
+}
+
 }  // namespace
 }  // namespace quib

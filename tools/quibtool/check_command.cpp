@@ -1,5 +1,81 @@
-// UNBUILT: placeholder until its owner lands the real code.
+// quibtool check: explains a settings file as the program reads it.
+#include <cstdio>
+
+#include "check_rules.h"
 #include "commands.h"
+#include "text_io.h"
+
 namespace quibtool {
-int CheckCommand(const Args&) { return 2; }
+namespace {
+
+constexpr const char* kSeverityNames[] = {"error", "warning", "info"};
+
+std::string JsonFinding(const Finding& f) {
+  return "{\"severity\":" + JsonString(kSeverityNames[static_cast<int>(f.severity)]) +
+         ",\"code\":" + JsonString(f.code) + ",\"section\":" + JsonString(Cp932ToUtf8(f.section)) +
+         ",\"key\":" + JsonString(Cp932ToUtf8(f.key)) + ",\"message\":" + JsonString(f.message) +
+         "}";
 }
+
+// What loads first, then what will not do what its author meant, then the count.
+void PrintReport(const std::string& file, const std::vector<Finding>& findings) {
+  int counts[3] = {};
+  for (const Finding& f : findings) ++counts[static_cast<int>(f.severity)];
+  std::printf("%s\n", file.c_str());
+  for (const Finding& f : findings) {
+    if (f.severity != Severity::Info) continue;
+    if (f.section.empty()) {
+      std::printf("  %s\n", f.message.c_str());
+    } else {
+      std::printf("  [%s] %s\n", Cp932ToUtf8(f.section).c_str(), f.message.c_str());
+    }
+  }
+  for (const Finding& f : findings) {
+    if (f.severity == Severity::Info) continue;
+    std::string where = "[" + Cp932ToUtf8(f.section) + "]";
+    if (!f.key.empty()) where += " " + Cp932ToUtf8(f.key);
+    std::printf("%s: %s: %s (%s)\n", kSeverityNames[static_cast<int>(f.severity)], where.c_str(),
+                f.message.c_str(), f.code.c_str());
+  }
+  std::printf("%d error%s, %d warning%s\n", counts[0], counts[0] == 1 ? "" : "s", counts[1],
+              counts[1] == 1 ? "" : "s");
+}
+
+}  // namespace
+
+int CheckCommand(const Args& args) {
+  bool json = false;
+  std::optional<std::string> file;
+  for (const std::string& a : args) {
+    if (a == "--json") {
+      json = true;
+    } else if (a.starts_with("--") || file) {
+      std::fprintf(stderr,
+                   "quibtool check: unexpected argument \"%s\"\n"
+                   "usage: quibtool check [--json] [FILE]\n",
+                   a.c_str());
+      return 2;
+    } else {
+      file = a;
+    }
+  }
+  std::string path = file.value_or("Quib.Ini");
+  // The program would run on defaults without the file; a check of it is surely a mistake.
+  std::optional<std::string> bytes = quib::ReadWholeFile(path);
+  if (!bytes) {
+    std::fprintf(stderr, "quibtool check: cannot read %s\n", path.c_str());
+    return 1;
+  }
+  std::vector<Finding> findings = CheckSettings(*bytes);
+  if (json) {
+    for (const Finding& f : findings) std::puts(JsonFinding(f).c_str());
+  } else {
+    PrintReport(path, findings);
+  }
+  for (const Finding& f : findings) {
+    if (f.severity == Severity::Error) return 1;
+  }
+  return 0;
+}
+
+}  // namespace quibtool

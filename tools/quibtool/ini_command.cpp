@@ -1,5 +1,68 @@
-// UNBUILT: placeholder until its owner lands the real code.
+// quibtool ini: the portable settings-file reader and writer on one file.
+#include <cstdio>
+#include <filesystem>
+
+#include "app/texts.h"
 #include "commands.h"
+#include "settings/ini_file.h"
+#include "settings/integer_syntax.h"
+#include "settings/settings_file.h"
+#include "text_io.h"
+
 namespace quibtool {
-int IniCommand(const Args&) { return 2; }
+namespace {
+
+int Usage() {
+  std::fputs(
+      "usage: quibtool ini get FILE SECTION KEY [DEFAULT] | ini int FILE SECTION KEY DEFAULT | "
+      "ini set FILE SECTION KEY VALUE\n",
+      stderr);
+  return 2;
 }
+
+std::optional<std::string> Read(const std::string& file, const std::string& section,
+                                const std::string& key) {
+  return quib::IniDocument(quib::ReadWholeFile(file).value_or(std::string())).Find(section, key);
+}
+
+}  // namespace
+
+int IniCommand(const Args& args) {
+  if (args.size() < 4) return Usage();
+  const std::string& verb = args[0];
+  const std::string& file = args[1];
+  std::vector<std::string> texts;  // SECTION, KEY and the rest, in code page 932
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    std::optional<std::string> text = Utf8ToCp932(args[i]);
+    if (!text) return Usage();
+    texts.push_back(*text);
+  }
+  const std::string& section = texts[0];
+  const std::string& key = texts[1];
+  if (verb == "get" && texts.size() <= 3) {
+    std::string value =
+        Read(file, section, key).value_or(texts.size() == 3 ? texts[2].substr(0, 1023) : "");
+    std::fwrite(value.data(), 1, value.size(), stdout);
+    std::fputc('\n', stdout);
+    return 0;
+  }
+  if (verb == "int" && texts.size() == 3) {
+    std::optional<std::int32_t> fallback = quib::ParseStrictInteger(texts[2]);
+    if (!fallback) return Usage();
+    std::string value = Read(file, section, key).value_or(std::string());
+    std::printf("%d\n", quib::ParseSettingInteger(value).value_or(*fallback));
+    return 0;
+  }
+  if (verb == "set" && texts.size() == 3) {
+    if (quib::WriteIniValue(file, section, key, texts[2])) return 0;
+    std::error_code ignored;
+    const std::string path = std::filesystem::absolute(file, ignored).string();
+    // The path is already in the system's own encoding; only the text around it is converted.
+    const std::string format = Cp932ToUtf8(quib::text::CannotWrite);
+    std::fprintf(stderr, "%s\n", quib::FormatText(format, path).c_str());
+    return 1;
+  }
+  return Usage();
+}
+
+}  // namespace quibtool

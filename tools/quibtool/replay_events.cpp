@@ -114,11 +114,30 @@ struct Converter {
   std::optional<ReplayEvent> operator()(const TimerEvent&) const { return std::nullopt; }
 };
 
+// For reading: only what would hide the text's end or its line breaks is escaped, so Windows
+// paths keep their single backslashes.
+std::string PlainString(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') {
+      out += "\\\"";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
 std::string ValueText(const EventField& field, bool json) {
   if (auto* n = std::get_if<std::int64_t>(&field.value)) return std::to_string(*n);
   if (auto* b = std::get_if<bool>(&field.value)) return *b ? "true" : "false";
   const std::string& text = std::get<std::string>(field.value);
-  return field.word && !json ? text : JsonString(text);
+  if (json) return JsonString(text);
+  return field.word ? text : PlainString(text);
 }
 
 }  // namespace
@@ -147,7 +166,7 @@ std::string JsonLine(const ReplayEvent& event) {
   return line + "}";
 }
 
-// Words (verbs, picture names) are printed bare; texts stay quoted so that blanks and
+// Fixed names (picture names, answers) are printed bare; texts stay quoted so that blanks and
 // carriage returns can be seen.
 std::string PlainLine(const ReplayEvent& event) {
   char time[32];

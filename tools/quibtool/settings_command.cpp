@@ -1,5 +1,259 @@
-// UNBUILT: placeholder until its owner lands the real code.
+// quibtool settings: the start-up load of a settings file, and optionally the panel's reload
+// of a second one, on a simulated desktop; prints the state the load leaves.
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/quib.h"
 #include "commands.h"
+#include "engine/trigger_chord.h"
+#include "platform/sim/sim_platform.h"
+#include "settings/ini_file.h"
+#include "settings/system_settings.h"
+#include "shell/tray_icon.h"
+#include "text_io.h"
+
 namespace quibtool {
-int SettingsCommand(const Args&) { return 2; }
+namespace {
+
+constexpr std::uint32_t kDesignPeriod = 30;  // Timer1's period on the form, before any load
+
+struct Options {
+  bool json = false;
+  std::int32_t width = 1024, height = 768;
+  std::string file;
+  std::optional<std::string> reloadFile;
+};
+
+std::optional<Options> ParseOptions(const Args& args) {
+  Options o;
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--json") {
+      o.json = true;
+    } else if (args[i] == "--screen" && i + 1 < args.size()) {
+      int w = 0, h = 0;
+      char tail = 0;
+      if (std::sscanf(args[++i].c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0) {
+        return std::nullopt;
+      }
+      o.width = w;
+      o.height = h;
+    } else if (args[i].starts_with("--")) {
+      return std::nullopt;
+    } else {
+      files.push_back(args[i]);
+    }
+  }
+  if (files.empty() || files.size() > 2) return std::nullopt;
+  o.file = files[0];
+  if (files.size() == 2) o.reloadFile = files[1];
+  return o;
 }
+
+// The program folder of the simulated desktop: a temporary folder, removed at the end.
+class ProgramFolder {
+ public:
+  ProgramFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quibtool-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ProgramFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  ProgramFolder(const ProgramFolder&) = delete;
+  ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+  bool ok() const { return !path_.empty(); }
+  std::string path() const { return path_.string() + "/"; }
+  // Quib.Ini becomes a copy of source; a source that does not exist means no settings file.
+  bool Install(const std::string& source) const {
+    std::error_code ignored;
+    std::filesystem::remove(path_ / "Quib.Ini", ignored);
+    std::optional<std::string> bytes = quib::ReadWholeFile(source);
+    if (!bytes) return !std::filesystem::exists(source, ignored);
+    return quib::ReplaceFileAtomically((path_ / "Quib.Ini").string(), *bytes);
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The error text of the load, or nullopt when it completed.
+std::optional<std::string> Run(const std::function<void()>& load) {
+  try {
+    load();
+    return std::nullopt;
+  } catch (const quib::QuibError& error) {
+    return error.text();
+  }
+}
+
+std::string Text(std::string_view cp932) {
+  return JsonString(Cp932ToUtf8(cp932));
+}
+
+class JsonObject {
+ public:
+  JsonObject& Add(std::string_view name, std::string_view json) {
+    out_ += (out_.size() > 1 ? "," : "") + JsonString(name) + ":" + std::string(json);
+    return *this;
+  }
+  JsonObject& Add(std::string_view name, std::int64_t value) {
+    return Add(name, std::to_string(value));
+  }
+  std::string Close() const { return out_ + "}"; }
+
+ private:
+  std::string out_ = "{";
+};
+
+template <typename T>
+std::string JsonArray(const T* values, std::size_t n) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < n; ++i) out += (i ? "," : "") + std::to_string(values[i]);
+  return out + "]";
+}
+
+std::string SystemJson(const quib::SystemSettings& s) {
+  JsonObject o;
+  o.Add("MODE", s.MODE).Add("SELECTKEY", s.SELECTKEY).Add("WINSELECTKEY", s.WINSELECTKEY);
+  o.Add("NUTRAL", Text(s.NUTRAL)).Add("SENMIN", s.SENMIN).Add("INTERVAL", s.INTERVAL);
+  o.Add("RUN", Text(s.RUN)).Add("RUNX1", s.RUNX1).Add("RUNY1", s.RUNY1);
+  o.Add("RUNX2", s.RUNX2).Add("RUNY2", s.RUNY2).Add("HOOL", Text(s.HOOL));
+  for (int i = 0; i < 4; ++i) {
+    const std::string prefix = "HOOL" + std::to_string(i + 1);
+    o.Add(prefix + "X1", s.HOOL_[i].X1).Add(prefix + "Y1", s.HOOL_[i].Y1);
+    o.Add(prefix + "X2", s.HOOL_[i].X2).Add(prefix + "Y2", s.HOOL_[i].Y2);
+  }
+  o.Add("LINKFLG", s.LINKFLG).Add("PRGERRMSG", s.PRGERRMSG).Add("ACTERRMSG", s.ACTERRMSG);
+  o.Add("RUNOPTION", s.RUNOPTION).Add("TRIGGER1", s.TRIGGER1).Add("TRIGGER2", s.TRIGGER2);
+  o.Add("TRIGGER3", s.TRIGGER3).Add("TRIGGER4", s.TRIGGER4).Add("TRIGGER5", s.TRIGGER5);
+  for (int i = 0; i < 8; ++i) o.Add("WinService" + std::to_string(i + 1), s.WinService[i]);
+  return o.Add("SYSTEMICON", s.SYSTEMICON).Close();
+}
+
+std::string ChordJson(const quib::TriggerChord& chord) {
+  const std::int32_t codes[6] = {chord.held[0], chord.held[1], chord.up[0],
+                                 chord.up[1],   chord.up[2],   chord.up[3]};
+  return JsonArray(codes, 6);
+}
+
+std::string Json(const quib::Quib& q, quib::sim::SimPlatform& sim,
+                 const std::optional<std::string>& error) {
+  const quib::DerivedSettings& d = q.derived;
+  JsonObject derived;
+  derived.Add("nutral", d.nutral).Add("threshold", d.threshold);
+  derived.Add("period", sim.TimerInterval(quib::TimerId::Timer1));
+  derived.Add("select_code", d.selectCode).Add("service_code", d.serviceCode);
+  derived.Add("run", d.run).Add("hool", d.hool).Add("hints", sim.showHints() ? "true" : "false");
+  JsonObject chords;
+  chords.Add("select", ChordJson(q.engine.SelectChord));
+  chords.Add("service", ChordJson(q.engine.ServiceChord));
+  std::string commands = "[";
+  for (std::size_t n = 0; n < quib::CommandSlots; ++n) {
+    const quib::CommandEntry& e = q.commands.entries[n];
+    JsonObject entry;
+    entry.Add("ACTCODE", Text(e.ACTCODE)).Add("DISCRIPTION", Text(e.DISCRIPTION));
+    entry.Add("HotKey", e.HotKey).Add("ModifierKeys", JsonArray(e.ModifierKeys, 3));
+    entry.Add("ModifierStates", JsonArray(e.ModifierStates, 3));
+    commands += (n ? "," : "") + entry.Close();
+  }
+  std::string icons = "[";
+  for (const auto& [id, icon] : sim.trayIcons()) {
+    if (id == 0) continue;  // the program icon is not the load's
+    JsonObject o;
+    o.Add("id", id).Add("tip", Text(icon.tip));
+    icons += (icons.size() > 1 ? "," : "") + o.Close();
+  }
+  JsonObject o;
+  o.Add("error", error ? Text(*error) : "null");
+  o.Add("system", SystemJson(q.system)).Add("derived", derived.Close());
+  o.Add("chords", chords.Close()).Add("CommandCount", q.commands.CommandCount);
+  o.Add("commands", commands + "]").Add("PositionSlots", JsonArray(q.commands.PositionSlots, 8));
+  o.Add("TrayLastId", q.tray.TrayLastId).Add("icons", icons + "]");
+  return o.Close();
+}
+
+void PrintPlain(const quib::Quib& q, quib::sim::SimPlatform& sim,
+                const std::optional<std::string>& error) {
+  const quib::SystemSettings& s = q.system;
+  const quib::DerivedSettings& d = q.derived;
+  std::printf("error: %s\n", error ? Cp932ToUtf8(*error).c_str() : "none");
+  std::printf("MODE %d  SELECTKEY %d  WINSELECTKEY %d  NUTRAL %s  SENMIN %d  INTERVAL %d\n", s.MODE,
+              s.SELECTKEY, s.WINSELECTKEY, Cp932ToUtf8(s.NUTRAL).c_str(), s.SENMIN, s.INTERVAL);
+  std::printf("RUN %s  %d,%d-%d,%d  HOOL %s", Cp932ToUtf8(s.RUN).c_str(), s.RUNX1, s.RUNY1, s.RUNX2,
+              s.RUNY2, Cp932ToUtf8(s.HOOL).c_str());
+  for (const quib::HoolRegion& r : s.HOOL_) std::printf("  %d,%d-%d,%d", r.X1, r.Y1, r.X2, r.Y2);
+  std::printf("\nLINKFLG %d  PRGERRMSG %d  ACTERRMSG %d  RUNOPTION %d  TRIGGER %d %d %d %d %d\n",
+              s.LINKFLG, s.PRGERRMSG, s.ACTERRMSG, s.RUNOPTION, s.TRIGGER1, s.TRIGGER2, s.TRIGGER3,
+              s.TRIGGER4, s.TRIGGER5);
+  std::printf("WinService");
+  for (std::uint8_t w : s.WinService) std::printf(" %d", w);
+  std::printf("  SYSTEMICON %d\n", s.SYSTEMICON);
+  std::printf(
+      "nutral %d  threshold %d  period %u  select %d  service %d  run %d  hool %d  "
+      "hints %s\n",
+      d.nutral, d.threshold, sim.TimerInterval(quib::TimerId::Timer1), d.selectCode, d.serviceCode,
+      d.run, d.hool, sim.showHints() ? "on" : "off");
+  std::printf("CommandCount %d  TrayLastId %d  PositionSlots", q.commands.CommandCount,
+              q.tray.TrayLastId);
+  for (std::uint16_t slot : q.commands.PositionSlots) std::printf(" %d", slot);
+  std::printf("\n");
+  for (int n = 0; n < q.commands.CommandCount; ++n) {
+    const quib::CommandEntry& e = q.commands.entries[n];
+    std::printf("CMD%d %s  %s  hotkey %d  states %d %d %d\n", n, Cp932ToUtf8(e.ACTCODE).c_str(),
+                Cp932ToUtf8(e.DISCRIPTION).c_str(), e.HotKey, e.ModifierStates[0],
+                e.ModifierStates[1], e.ModifierStates[2]);
+  }
+  for (const auto& [id, icon] : sim.trayIcons()) {
+    if (id != 0) std::printf("icon %u %s\n", id, Cp932ToUtf8(icon.tip).c_str());
+  }
+}
+
+}  // namespace
+
+int SettingsCommand(const Args& args) {
+  std::optional<Options> options = ParseOptions(args);
+  if (!options) {
+    std::fputs("usage: quibtool settings [--json] [--screen WxH] FILE [RELOADFILE]\n", stderr);
+    return 2;
+  }
+  ProgramFolder folder;
+  if (!folder.ok() || !folder.Install(options->file)) {
+    std::fprintf(stderr, "quibtool: cannot read %s\n", options->file.c_str());
+    return 1;
+  }
+  quib::sim::SimPlatform sim(folder.path());
+  sim.SetScreenSize(options->width, options->height);
+  sim.SetTimerInterval(quib::TimerId::Timer1, kDesignPeriod);
+  quib::Quib q(sim);
+  quib::AllocateTrayIconData(q);
+  q.commands.CommandCount = 0;
+  std::optional<std::string> error = Run([&] { quib::LoadSettings(q); });
+  // As at start-up, a failed load skips the decoding of the chords.
+  if (!error) {
+    quib::DecodeTriggerChord(q.derived.selectCode, q.engine.SelectChord);
+    quib::DecodeTriggerChord(q.derived.serviceCode, q.engine.ServiceChord);
+  }
+  if (options->reloadFile) {
+    if (!folder.Install(*options->reloadFile)) {
+      std::fprintf(stderr, "quibtool: cannot read %s\n", options->reloadFile->c_str());
+      return 1;
+    }
+    error = Run([&] {
+      quib::DeleteCommandIcons(q);
+      quib::LoadSettings(q);
+    });
+  }
+  if (options->json) {
+    std::printf("%s\n", Json(q, sim, error).c_str());
+  } else {
+    PrintPlain(q, sim, error);
+  }
+  return error ? 1 : 0;
+}
+
+}  // namespace quibtool

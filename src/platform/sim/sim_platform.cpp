@@ -460,10 +460,7 @@ bool SimPlatform::WriteSettingText(const std::string& path, std::string_view sec
                                    std::string_view key, std::string_view value) {
   ++settingsWrites_;
   bool ok = false;
-  if (!failWrites_) {
-    IniDocument document(ReadWholeFile(path).value_or(std::string()));
-    ok = ReplaceFileAtomically(path, document.WithValue(section, key, value));
-  }
+  if (!failWrites_) ok = WriteIniValue(path, section, key, value);
   record(WriteEvent{std::string(section), std::string(key), std::string(value), ok});
   return ok;
 }

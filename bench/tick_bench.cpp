@@ -1,0 +1,67 @@
+// The resident cost: the idle tick, a recording tick, and the finish of a full gesture. The
+// figures include the simulated desktop's own bookkeeping (it records every timer stop), so they
+// are an upper bound of the core's time.
+#include <benchmark/benchmark.h>
+
+#include "engine/tick.h"
+#include "support/settings_fixtures.h"
+#include "support/started_program.h"
+
+namespace quib {
+namespace {
+
+// What the desktop records would grow without end over millions of ticks.
+void TrimRecord(test::StartedProgram& p, std::int64_t iteration) {
+  if ((iteration & 4095) == 0) p.sim.ClearEvents();
+}
+
+void BM_IdleTick(benchmark::State& state) {
+  test::StartedProgram program(test::FullSettingsFile());
+  std::int64_t i = 0;
+  for (auto _ : state) {
+    Timer1Timer(program.q);
+    TrimRecord(program, ++i);
+  }
+}
+BENCHMARK(BM_IdleTick);
+
+void BM_RecordingTick(benchmark::State& state) {
+  test::StartedProgram program(test::FullSettingsFile());
+  program.sim.SetKey(vk::Shift, true);
+  program.sim.SetKey(vk::Control, true);
+  std::int64_t i = 0;
+  for (auto _ : state) {
+    program.sim.SetCursor(static_cast<std::int32_t>(i % 500), 300);
+    Timer1Timer(program.q);
+    // A new gesture every 50 samples, so that every tick stores a sample.
+    if (program.q.engine.PathLength == MaxPathSamples) program.q.engine.PathLength = 0;
+    TrimRecord(program, ++i);
+  }
+}
+BENCHMARK(BM_RecordingTick);
+
+// The tick that finishes a 50-sample stroke to the right ("lr") over 100 commands: the trace,
+// the scan, a RUNPOS read per command with that trace, and the start of the last one.
+void BM_GestureFinish(benchmark::State& state) {
+  test::FullFileOptions options;
+  options.matchingCommands = static_cast<int>(state.range(0));
+  test::StartedProgram program(test::FullSettingsFile(options));
+  EngineState& e = program.q.engine;
+  std::int64_t i = 0;
+  for (auto _ : state) {
+    for (int s = 0; s < MaxPathSamples; ++s) {
+      e.GesturePathX[s] = 100 + 4 * s;
+      e.GesturePathY[s] = 300;
+    }
+    e.PathStart = {100, 300};
+    e.PathLength = MaxPathSamples;
+    e.PathArmed = 1;
+    Timer1Timer(program.q);
+    TrimRecord(program, ++i);
+  }
+  if (program.q.engine.TraceCode != "lr") state.SkipWithError("the stroke is not lr");
+}
+BENCHMARK(BM_GestureFinish)->ArgName("matching")->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quib

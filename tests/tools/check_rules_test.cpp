@@ -1,0 +1,138 @@
+#include "check_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/sjis.h"
+
+namespace quibtool {
+namespace {
+
+using quib::test::Sjis;
+
+// Findings other than the explanations of what loads.
+std::vector<Finding> Problems(const std::string& ini) {
+  std::vector<Finding> problems;
+  for (Finding& f : CheckSettings(ini)) {
+    if (f.severity != Severity::Info) problems.push_back(std::move(f));
+  }
+  return problems;
+}
+
+// A command that loads and can be started, to hang the case's lines on.
+const std::string kCmd0 = "[CMD0]\r\nCMDLINE=a.exe\r\nACTCODE=lr\r\nRUNPOS=111111111\r\n";
+
+TEST(CheckRules, EachCodeOnAFileThatShowsIt) {
+  struct Case {
+    std::string ini;
+    Severity severity;
+    std::string code, section, key;
+  };
+  const Case cases[] = {
+      {"[SYSTEM]\r\nMODE=256\r\n", Severity::Error, "range-error", "SYSTEM", "MODE"},
+      {"[SYSTEM]\r\nWinService3=-1\r\n", Severity::Error, "range-error", "SYSTEM", "WinService3"},
+      {"[SYSTEM]\r\nINTERVAL=-1\r\n", Severity::Error, "range-error", "SYSTEM", "INTERVAL"},
+      {"[SYSTEM]\r\nTRIGGER2=256\r\n", Severity::Warning, "range-error", "SYSTEM", "TRIGGER2"},
+      {"[SYSTEM]\r\nNUTRAL=0x5\r\n", Severity::Error, "not-integer", "SYSTEM", "NUTRAL"},
+      {"[SYSTEM]\r\nNUTRAL=\r\n", Severity::Error, "not-integer", "SYSTEM", "NUTRAL"},
+      {"[SYSTEM]\r\nINTERVAL=30ms\r\n", Severity::Warning, "malformed-integer", "SYSTEM",
+       "INTERVAL"},
+      {"[SYSTEM]\r\nDISCRIPTION=x\r\n", Severity::Warning, "unknown-key", "SYSTEM", "DISCRIPTION"},
+      {kCmd0 + "DESCRIPTION=x\r\n", Severity::Warning, "unknown-key", "CMD0", "DESCRIPTION"},
+      {kCmd0 + "[CMD2]\r\nCMDLINE=b.exe\r\n", Severity::Warning, "unreachable-section", "CMD2", ""},
+      {kCmd0 + "[CMD1]\r\nCMDLINE=b.exe\r\nACTCODE=lrLRlrLRlr\r\n", Severity::Warning,
+       "actcode-never-matches", "CMD1", "ACTCODE"},
+      {kCmd0 + "[CMD1]\r\nCMDLINE=b.exe\r\nACTCODE=lx\r\n", Severity::Warning,
+       "actcode-never-matches", "CMD1", "ACTCODE"},
+      {kCmd0 + "[CMD1]\r\nCMDLINE=b.exe\r\nACTCODE=lrr\r\n", Severity::Warning,
+       "actcode-never-matches", "CMD1", "ACTCODE"},
+      {kCmd0 + "[CMD1]\r\nCMDLINE=b.exe\r\nACTCODE=lr\r\nRUNPOS=011111111\r\n", Severity::Warning,
+       "actcode-shadowed", "CMD1", "ACTCODE"},
+      {"[SYSTEM]\r\nMODE=1\r\n" + kCmd0 +
+           "[CMD1]\r\nCMDLINE=b.exe\r\nACTCODE=lr\r\n"
+           "RUNPOS=1\r\n",
+       Severity::Info, "actcode-shadowed", "CMD1", "ACTCODE"},
+      {"[CMD0]\r\nCMDLINE=a.exe\r\nACTCODE=lr\r\n", Severity::Warning, "runpos-refuses-all", "CMD0",
+       "RUNPOS"},
+      {kCmd0 + "HOTKEY=^!a\r\n", Severity::Warning, "hotkey-invalid", "CMD0", "HOTKEY"},
+      {kCmd0 + "HOTKEY=Shift+F5\r\n", Severity::Warning, "hotkey-no-modifier", "CMD0", "HOTKEY"},
+      {kCmd0 + "HOTKEY=ctrl+alt+a\r\n[CMD1]\r\nCMDLINE=b.exe\r\nHOTKEY=Ctrl+Alt+A\r\n",
+       Severity::Warning, "hotkey-duplicate", "CMD1", "HOTKEY"},
+      {kCmd0 + "DISPLAYPOS=9\r\n", Severity::Warning, "displaypos-invalid", "CMD0", "DISPLAYPOS"},
+      {kCmd0 + "DISPLAYPOS=3\r\n[CMD1]\r\nCMDLINE=b.exe\r\nDISPLAYPOS=3\r\n", Severity::Warning,
+       "displaypos-shadowed", "CMD1", "DISPLAYPOS"},
+      {"[CMD0]\r\nCMDLINE=a.exe\r\n", Severity::Warning, "entry0-none", "CMD0", "ACTCODE"},
+      {"[SYSTEM]\r\nRUN=on\r\n", Severity::Warning, "switch-case", "SYSTEM", "RUN"},
+      {kCmd0 + "CMDSHOW=sw_showmaximized\r\n", Severity::Warning, "switch-case", "CMD0", "CMDSHOW"},
+      {"[SYSTEM]\r\nINTERVAL=0\r\n", Severity::Warning, "interval-zero", "SYSTEM", "INTERVAL"},
+      {"[SYSTEM]\r\nNUTRAL=0\r\n", Severity::Warning, "nutral-below-one", "SYSTEM", "NUTRAL"},
+      {"[SYSTEM]\r\nSELECTKEY=16\r\n", Severity::Warning, "chord-out-of-range", "SYSTEM",
+       "SELECTKEY"},
+      {"[SYSTEM]\r\nTRIGGER4=1\r\nWINSELECTKEY=1\r\n", Severity::Warning, "same-chords", "SYSTEM",
+       "WINSELECTKEY"},
+      {kCmd0 + "DISCRIPTION=" + std::string(41, 'd') + "\r\n", Severity::Warning, "value-truncated",
+       "CMD0", "DISCRIPTION"},
+      {kCmd0 + "OPTION=" + std::string(1024, 'o') + "\r\n", Severity::Warning, "value-truncated",
+       "CMD0", "OPTION"},
+      {kCmd0 + "[CMD1]\r\nCMDLINE=b.exe\r\n[CMD2]\r\nCMDLINE=c.exe\r\nACTCODE=rl\r\n",
+       Severity::Warning, "actcode-after-none", "CMD2", "ACTCODE"},
+      {"[SYSTEM]\r\nTRIGGER3=0\r\n" + kCmd0 + "DISPLAYPOS=1\r\n", Severity::Warning, "trigger-off",
+       "SYSTEM", "TRIGGER3"},
+      {"[SYSTEM]\r\nTRIGGER1=2\r\n", Severity::Warning, "switch-value", "SYSTEM", "TRIGGER1"},
+      {"[SYSTEM]\r\nWinService1=18\r\n", Severity::Warning, "service-unknown", "SYSTEM",
+       "WinService1"},
+      {"[SETUP]\r\nMODE=1\r\n", Severity::Warning, "unknown-section", "SETUP", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ini);
+    std::vector<Finding> findings = CheckSettings(c.ini);
+    bool found = false;
+    for (const Finding& f : findings) {
+      if (f.code != c.code || (!c.section.empty() && f.section != c.section)) continue;
+      found = true;
+      EXPECT_EQ(f.severity, c.severity);
+      EXPECT_EQ(f.key, c.key);
+      EXPECT_FALSE(f.message.empty());
+    }
+    EXPECT_TRUE(found) << c.code;
+  }
+}
+
+TEST(CheckRules, CMD99CanHaveNeitherIconNorHotKey) {
+  std::string ini = "[SYSTEM]\r\nTRIGGER5=1\r\n";
+  for (int n = 0; n < 100; ++n) {
+    ini += "[CMD" + std::to_string(n) + "]\r\nCMDLINE=x.exe\r\nACTCODE=lr\r\nRUNPOS=1\r\n";
+  }
+  ini += "TASKTRAY=ON\r\nHOTKEY=Ctrl+Alt+Z\r\n";
+  std::vector<std::string> codes;
+  for (const Finding& f : Problems(ini)) {
+    if (f.section == "CMD99") codes.push_back(f.code);
+  }
+  EXPECT_EQ(codes,
+            (std::vector<std::string>{"actcode-shadowed", "tray-no-icon", "hotkey-invalid"}));
+}
+
+TEST(CheckRules, MessagesQuoteSettingTextsInUtf8AndExplainTheLoad) {
+  std::string ini = Sjis(
+      "[CMD0]\r\nDISCRIPTION=メモ帳\r\nCMDLINE=notepad.exe\r\nACTCODE=lr\r\n"
+      "RUNPOS=000111111\r\nHOTKEY=Ctrl+F9\r\n");
+  std::vector<Finding> findings = CheckSettings(ini);
+  ASSERT_EQ(findings.size(), 2u);
+  EXPECT_EQ(findings[0].code, "table");
+  EXPECT_EQ(findings[0].message, "1 command loads (CMD0 to CMD0)");
+  EXPECT_EQ(findings[1].code, "command");
+  EXPECT_EQ(findings[1].message,
+            "\"メモ帳\" starts by gesture \"lr\" from cells 4,5,6,7,8,9, hot key \"Ctrl+F9\"");
+}
+
+TEST(CheckRules, TheCleanExampleHasNoProblem) {
+  auto example = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+                 "examples" / "Quib.Ini";
+  std::optional<std::string> bytes = quib::ReadWholeFile(example.string());
+  ASSERT_TRUE(bytes);
+  for (const Finding& f : Problems(*bytes)) ADD_FAILURE() << f.code << ": " << f.message;
+}
+
+}  // namespace
+}  // namespace quibtool

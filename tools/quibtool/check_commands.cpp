@@ -1,0 +1,318 @@
+// The command sections, read as the command phase of the load and the dispatcher read them.
+#include <cctype>
+
+#include "app/texts.h"
+#include "check_rules.h"
+#include "platform/shortcut_text.h"
+#include "platform/sim/sim_keyboard.h"
+
+namespace quibtool {
+namespace {
+
+constexpr std::size_t kFieldBytes = 40;
+
+constexpr const char* kPositionNames[8] = {
+    "top-left corner", "top edge",           "top-right corner", "left edge",
+    "right edge",      "bottom-left corner", "bottom edge",      "bottom-right corner"};
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && SameName(a, b);
+}
+
+// Why a stored ACTCODE can never equal a trace, or nullopt when it can.
+std::optional<std::string> NeverMatches(const std::string& code) {
+  if (code.empty()) return "an empty ACTCODE equals no trace";
+  if (code.size() > 9) return "a trace has at most 9 letters";
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    if (std::string_view("lrLR").find(code[i]) == std::string_view::npos) {
+      return "a trace has only the letters l, r, L and R";
+    }
+    if (i > 0 && code[i] == code[i - 1]) return "a trace never repeats a letter back to back";
+  }
+  return std::nullopt;
+}
+
+// Bit k-1 set: cell k accepts a gesture that starts there.
+unsigned AcceptedCells(const std::string& runpos) {
+  unsigned mask = 0;
+  for (std::size_t k = 1; k <= 9; ++k) {
+    if (k > runpos.size() || runpos[k - 1] != '0') mask |= 1u << (k - 1);
+  }
+  return mask;
+}
+
+std::string CellList(unsigned mask) {
+  std::string cells;
+  for (int k = 1; k <= 9; ++k) {
+    if (mask & (1u << (k - 1))) cells += (cells.empty() ? "" : ",") + std::to_string(k);
+  }
+  return cells;
+}
+
+struct GestureEntry {
+  int index;
+  std::string code;
+  unsigned cells;
+};
+
+struct HotKeyEntry {
+  int index;
+  quib::ShortCut key;
+};
+
+// The end-of-table test: the first section with neither DISCRIPTION nor CMDLINE.
+int CommandCount(const CheckContext& c) {
+  for (int n = 0; n < 100; ++n) {
+    std::string section = "CMD" + std::to_string(n);
+    if (c.Text(section, "DISCRIPTION", "").empty() && c.Text(section, "CMDLINE", "").empty()) {
+      return n;
+    }
+  }
+  return 100;
+}
+
+}  // namespace
+
+std::optional<int> CommandIndex(std::string_view name) {
+  if (name.size() < 4 || name.size() > 5 || !SameName(name.substr(0, 3), "CMD")) return {};
+  std::string_view digits = name.substr(3);
+  if (digits.size() == 2 && digits[0] == '0') return {};
+  int n = 0;
+  for (char d : digits) {
+    if (!std::isdigit(static_cast<unsigned char>(d))) return {};
+    n = n * 10 + (d - '0');
+  }
+  return n;
+}
+
+namespace {
+
+class TableChecker {
+ public:
+  TableChecker(CheckContext& c, const SystemView& system) : c_(c), system_(system) {}
+
+  void Run() {
+    int count = CommandCount(c_);
+    c_.Add(Severity::Info, "table", "", "",
+           count == 0 ? "no command loads"
+                      : std::to_string(count) + (count == 1 ? " command loads" : " commands load") +
+                            " (CMD0 to CMD" + std::to_string(count - 1) + ")");
+    for (int n = 0; n < count; ++n) Command(n);
+    Unreachable(count);
+    TriggersOff();
+  }
+
+ private:
+  void Command(int n) {
+    section_ = "CMD" + std::to_string(n);
+    ways_.clear();
+    Position(n);
+    Gesture(n);
+    std::string description = c_.Text(section_, "DISCRIPTION", quib::text::UntitledCommand);
+    if (description.size() > kFieldBytes) {
+      c_.Add(
+          Severity::Warning, "value-truncated", section_, "DISCRIPTION",
+          "the description is " + std::to_string(description.size()) +
+              " bytes and is kept as its first 40: " + Quoted(description.substr(0, kFieldBytes)));
+    }
+    Icon(n);
+    HotKey(n);
+    Show();
+    std::string ways;
+    for (const std::string& way : ways_) ways += (ways.empty() ? "" : ", ") + way;
+    c_.Add(Severity::Info, "command", section_, "",
+           Quoted(description.substr(0, kFieldBytes)) +
+               (ways.empty() ? ": nothing starts it" : " starts by " + ways));
+  }
+
+  void Position(int n) {
+    std::optional<std::string> text = c_.Find(section_, "DISPLAYPOS");
+    if (!text || text->empty()) return;
+    if (text->size() != 1 || (*text)[0] < '1' || (*text)[0] > '8') {
+      c_.Add(Severity::Warning, "displaypos-invalid", section_, "DISPLAYPOS",
+             Quoted(*text) + " is not a screen position \"1\" to \"8\": it registers nothing");
+      return;
+    }
+    int k = (*text)[0] - '0';
+    if (slots_[k - 1] >= 0) {
+      c_.Add(Severity::Warning, "displaypos-shadowed", section_, "DISPLAYPOS",
+             "position " + std::to_string(k) + " (" + kPositionNames[k - 1] +
+                 ") already belongs to CMD" + std::to_string(slots_[k - 1]));
+      return;
+    }
+    slots_[k - 1] = n;
+    positions_.push_back(section_);
+    if (system_.TRIGGER[2] == 1) {
+      ways_.push_back("right button at the " + std::string(kPositionNames[k - 1]));
+    }
+  }
+
+  void Gesture(int n) {
+    std::string code = c_.Text(section_, "ACTCODE", "NONE").substr(0, kFieldBytes);
+    if (code == "NONE") {
+      if (n == 0) {
+        c_.Add(Severity::Warning, "entry0-none", section_, "ACTCODE",
+               "CMD0 has no ACTCODE (or NONE): this switches off every gesture, commands and "
+               "window services alike");
+      }
+      if (scanEnd_ < 0) scanEnd_ = n;
+      return;
+    }
+    if (std::optional<std::string> why = NeverMatches(code)) {
+      c_.Add(Severity::Warning, "actcode-never-matches", section_, "ACTCODE",
+             Quoted(code) + " never matches: " + *why);
+      return;
+    }
+    if (scanEnd_ > 0) {
+      c_.Add(Severity::Warning, "actcode-after-none", section_, "ACTCODE",
+             "the gesture scan stops at CMD" + std::to_string(scanEnd_) +
+                 ", whose ACTCODE is NONE (or missing), so " + Quoted(code) + " never starts this");
+      return;
+    }
+    if (scanEnd_ == 0) return;
+    gestures_.push_back(section_);
+    std::optional<std::string> runpos = c_.Find(section_, "RUNPOS");
+    unsigned cells = AcceptedCells(runpos.value_or("000000000"));
+    if (cells == 0) {
+      c_.Add(
+          Severity::Warning, "runpos-refuses-all", section_, "RUNPOS",
+          (runpos ? "RUNPOS " + Quoted(*runpos) : std::string("a missing RUNPOS (\"000000000\")")) +
+              " refuses gestures from every cell of the screen: only a start exactly on a "
+              "dividing line is accepted");
+    }
+    for (const GestureEntry& earlier : earlier_) {
+      if (cells == 0 || earlier.code != code || (earlier.cells & cells) != cells) continue;
+      bool asks = system_.MODE == 1;
+      c_.Add(asks ? Severity::Info : Severity::Warning, "actcode-shadowed", section_, "ACTCODE",
+             "CMD" + std::to_string(earlier.index) + " has the same trace " + Quoted(code) +
+                 " and accepts every cell this one does" +
+                 (asks ? ": with MODE 1 this starts only after Cancel in CMD" +
+                             std::to_string(earlier.index) + "'s question"
+                       : ", so this never starts by gesture"));
+      earlier_.push_back({n, code, cells});
+      return;
+    }
+    earlier_.push_back({n, code, cells});
+    if (cells != 0 && system_.TRIGGER[0] == 1) {
+      ways_.push_back("gesture " + Quoted(code) +
+                      (cells == 0x1FF ? "" : " from cells " + CellList(cells)));
+    }
+  }
+
+  void Icon(int n) {
+    std::optional<std::string> text = c_.Find(section_, "TASKTRAY");
+    if (!text) return;
+    if (*text != "ON") {
+      if (SameIgnoringCase(*text, "ON")) {
+        c_.Add(Severity::Warning, "switch-case", section_, "TASKTRAY",
+               Quoted(*text) + " counts as off: only \"ON\", in capitals, asks for an icon");
+      }
+      return;
+    }
+    icons_.push_back(section_);
+    if (system_.TRIGGER[4] != 1) return;
+    if (n == 99) {
+      c_.Add(Severity::Warning, "tray-no-icon", section_, "TASKTRAY",
+             "icon ids end at 99, which belongs to CMD98: CMD99 gets no icon");
+      return;
+    }
+    ways_.push_back("icon " + std::to_string(n + 1));
+  }
+
+  void HotKey(int n) {
+    std::optional<std::string> text = c_.Find(section_, "HOTKEY");
+    if (!text || text->empty()) return;
+    quib::ShortCut key = quib::ParseShortCutText(*text, [](std::uint8_t vk) {
+      return quib::sim::KeyNameOn(quib::sim::KeyboardLayout::Us, vk);
+    });
+    if (key.code == 0) {
+      c_.Add(Severity::Warning, "hotkey-invalid", section_, "HOTKEY",
+             Quoted(*text) +
+                 " is not a shortcut text (modifiers such as \"Ctrl+\", \"Alt+\", "
+                 "\"Shift+\" or \"^\", then one key name): no hot key");
+      return;
+    }
+    if (!key.ctrl && !key.alt) {
+      c_.Add(Severity::Warning, "hotkey-no-modifier", section_, "HOTKEY",
+             Quoted(*text) +
+                 " has neither Ctrl nor Alt: its modifier states are never set, so "
+                 "it does not fire after start-up");
+      return;
+    }
+    if (n == 99) {
+      c_.Add(Severity::Warning, "hotkey-invalid", section_, "HOTKEY",
+             "CMD99 never starts by hot key: 99 is the mark for no hot-key command");
+      return;
+    }
+    hotKeys_.push_back(section_);
+    for (const HotKeyEntry& earlier : hotKeyEntries_) {
+      if (earlier.key.code == key.code && earlier.key.ctrl == key.ctrl &&
+          earlier.key.shift == key.shift && earlier.key.alt == key.alt) {
+        c_.Add(Severity::Warning, "hotkey-duplicate", section_, "HOTKEY",
+               Quoted(*text) + " is also the hot key of CMD" + std::to_string(earlier.index) +
+                   ": both start, again on every tick while the keys are held");
+        break;
+      }
+    }
+    hotKeyEntries_.push_back({n, key});
+    if (system_.TRIGGER[1] == 1) ways_.push_back("hot key " + Quoted(*text));
+  }
+
+  void Show() {
+    std::optional<std::string> text = c_.Find(section_, "CMDSHOW");
+    if (!text) return;
+    for (std::string_view name : {"SW_SHOW", "SW_SHOWMAXIMIZED", "SW_SHOWMINIMIZED"}) {
+      if (*text != name && SameIgnoringCase(*text, name)) {
+        c_.Add(Severity::Warning, "switch-case", section_, "CMDSHOW",
+               Quoted(*text) + " is not " + std::string(name) +
+                   " (case counts): the program starts with SW_SHOW");
+      }
+    }
+  }
+
+  void Unreachable(int count) {
+    for (const OutlineSection& s : c_.outline()) {
+      std::optional<int> n = CommandIndex(s.name);
+      if (!n || *n < count || *n > 99) continue;
+      c_.Add(Severity::Warning, "unreachable-section", s.name, "",
+             *n == count ? "it has neither DISCRIPTION nor CMDLINE, so the command table ends "
+                           "here: it and every later section are not loaded"
+                         : "it comes after the end of the command table (CMD" +
+                               std::to_string(count) + " is missing or empty): not loaded");
+    }
+  }
+
+  void TriggerOff(int trigger, const std::vector<std::string>& users, const char* what) {
+    if (users.empty() || system_.TRIGGER[trigger - 1] == 1) return;
+    std::string list;
+    for (const std::string& s : users) list += (list.empty() ? "" : ", ") + s;
+    c_.Add(Severity::Warning, "trigger-off", "SYSTEM", "TRIGGER" + std::to_string(trigger),
+           "TRIGGER" + std::to_string(trigger) + " is not 1, so the " + what + " of " + list +
+               " do nothing");
+  }
+
+  void TriggersOff() {
+    TriggerOff(1, gestures_, "gestures");
+    TriggerOff(2, hotKeys_, "hot keys");
+    TriggerOff(3, positions_, "screen positions");
+    TriggerOff(5, icons_, "icons");
+  }
+
+  CheckContext& c_;
+  const SystemView& system_;
+  std::string section_;
+  std::vector<std::string> ways_;
+  int slots_[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+  int scanEnd_ = -1;  // the first entry whose ACTCODE is NONE
+  std::vector<GestureEntry> earlier_;
+  std::vector<HotKeyEntry> hotKeyEntries_;
+  std::vector<std::string> gestures_, hotKeys_, positions_, icons_;
+};
+
+}  // namespace
+
+void CheckCommandTable(CheckContext& c, const SystemView& system) {
+  TableChecker(c, system).Run();
+}
+
+}  // namespace quibtool
