@@ -181,6 +181,13 @@ bool WriteIniValue(const std::string& path, std::string_view section, std::strin
   // A file that exists but cannot be read must not be replaced by one key alone.
   if (!bytes && std::filesystem::exists(path, error)) return false;
   if (error) return false;
+  // A read-only file refuses the write as Windows refuses it; the rename below would not.
+  const auto writable = std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                        std::filesystem::perms::others_write;
+  if (bytes && (std::filesystem::status(path, error).permissions() & writable) ==
+                   std::filesystem::perms::none) {
+    return false;
+  }
   IniDocument document(bytes.value_or(std::string()));
   return ReplaceFileAtomically(path, document.WithValue(section, key, value));
 }
