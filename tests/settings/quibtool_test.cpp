@@ -2,7 +2,7 @@
 
 #include "commands.h"
 #include "support/sjis.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace quibtool {
 namespace {
