@@ -159,14 +159,22 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
-  const std::string temporary = path + ".tmp";
+  namespace fs = std::filesystem;
+  // A linked settings file is replaced where it lives, and keeps its permissions. A file that
+  // does not exist yet answers an error here, which only means there is nothing to keep.
+  std::error_code missing, error;
+  const fs::path target =
+      fs::is_symlink(path, missing) ? fs::canonical(path, error) : fs::path(path);
+  if (error) return false;
+  const fs::file_status old = fs::status(target, missing);
+  const std::string temporary = target.string() + ".tmp";
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (!file) return false;
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   ok = std::fflush(file) == 0 && ok;
   ok = std::fclose(file) == 0 && ok;
-  std::error_code error;
-  if (ok) std::filesystem::rename(temporary, path, error);
+  if (ok && fs::exists(old)) fs::permissions(temporary, old.permissions(), error);
+  if (ok && !error) fs::rename(temporary, target, error);
   if (!ok || error) {
     std::filesystem::remove(temporary, error);
     return false;

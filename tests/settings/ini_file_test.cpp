@@ -137,6 +137,21 @@ TEST(SettingsFileAccess, FailedReplaceLeavesTheOldFile) {
   EXPECT_TRUE(std::filesystem::is_directory(folder.file("Dir.Ini")));
 }
 
+TEST(SettingsFileAccess, ReplaceKeepsPermissionsAndALinkedFile) {
+  namespace fs = std::filesystem;
+  test::TempFolder folder;
+  const std::string real = folder.file("real.ini");
+  const std::string link = folder.file("Quib.Ini");
+  ASSERT_TRUE(ReplaceFileAtomically(real, "[SYSTEM]\nLINK=old\n"));
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(real, link);
+  ASSERT_TRUE(ReplaceFileAtomically(link, "[SYSTEM]\nLINK=new\n"));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(folder.Read("real.ini"), "[SYSTEM]\nLINK=new\n");
+  EXPECT_EQ(fs::status(real).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
 TEST(SettingsFileAccess, ReadWholeFileAnswersNothingForMissingOrFolder) {
   test::TempFolder folder;
   EXPECT_EQ(ReadWholeFile(folder.file("none.ini")), std::nullopt);
