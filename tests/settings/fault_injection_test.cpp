@@ -15,7 +15,7 @@
 #include "support/settings_fixtures.h"
 #include "support/sjis.h"
 #include "support/started_program.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace quib {
 namespace {

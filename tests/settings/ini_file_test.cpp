@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "support/sjis.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace quib {
 namespace {

@@ -232,12 +232,11 @@ class TableChecker {
                  "\"Shift+\" or \"^\", then one key name): no hot key");
       return;
     }
+    // The load requires Ctrl and Alt up for such a key, so it fires on the bare key.
     if (!key.ctrl && !key.alt) {
       c_.Add(Severity::Warning, "hotkey-no-modifier", section_, "HOTKEY",
-             Quoted(*text) +
-                 " has neither Ctrl nor Alt: its modifier states are never set, so "
-                 "it does not fire after start-up");
-      return;
+             Quoted(*text) + " has neither Ctrl nor Alt: it fires whenever that key is pressed" +
+                 (key.shift ? " with Shift" : "") + " in any program, even while typing");
     }
     if (n == 99) {
       c_.Add(Severity::Warning, "hotkey-invalid", section_, "HOTKEY",
