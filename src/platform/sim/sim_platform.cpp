@@ -28,8 +28,11 @@ class SimSettingsReader : public SettingsReader {
 
 }  // namespace
 
+// The program's own forms are windows of its own thread, with a state like any other's.
 SimPlatform::SimPlatform(std::string programFolder) : programFolder_(std::move(programFolder)) {
   currentDirectory_ = programFolder_;
+  windows_[PanelWindow] = SimWindow{OwnThread, OwnProcess};
+  windows_[PopupWindow] = SimWindow{OwnThread, OwnProcess};
 }
 
 void SimPlatform::SetScreenSize(std::int32_t width, std::int32_t height) {
@@ -313,10 +316,7 @@ bool SimPlatform::IsDBCSLeadByte(std::uint8_t byte) {
 
 std::uint32_t SimPlatform::GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) {
   std::uint32_t thread = 0, process = 0;
-  if (window == PanelWindow || window == PopupWindow) {
-    thread = OwnThread;
-    process = OwnProcess;
-  } else if (auto it = windows_.find(window); it != windows_.end()) {
+  if (auto it = windows_.find(window); it != windows_.end()) {
     thread = it->second.thread;
     process = it->second.process;
   }
