@@ -149,6 +149,16 @@ TEST(CheckRules, AHotKeyWithoutCtrlOrAltStillStartsItsCommand) {
                        "CMD2 command: \"<ﾀｲﾄﾙ未登録>\" starts by hot key \"f5\""}));
 }
 
+TEST(CheckRules, UnderModeOneAShadowedGestureStillStartsAfterCancel) {
+  std::vector<Finding> findings = CheckSettings(
+      "[SYSTEM]\r\nMODE=1\r\n[CMD0]\r\nCMDLINE=a.exe\r\nACTCODE=lr\r\nRUNPOS=111111111\r\n"
+      "[CMD1]\r\nDISCRIPTION=b\r\nACTCODE=lr\r\nRUNPOS=111111111\r\n");
+  ASSERT_FALSE(findings.empty());
+  EXPECT_EQ(findings.back().code, "command");
+  EXPECT_EQ(findings.back().message,
+            "\"b\" starts by gesture \"lr\" after Cancel in CMD0's question");
+}
+
 TEST(CheckRules, TheCleanExampleHasNoProblem) {
   auto example = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
                  "examples" / "Quib.Ini";

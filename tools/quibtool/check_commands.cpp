@@ -189,6 +189,10 @@ class TableChecker {
                  (asks ? ": with MODE 1 this starts only after Cancel in CMD" +
                              std::to_string(earlier.index) + "'s question"
                        : ", so this never starts by gesture"));
+      if (asks && system_.TRIGGER[0] == 1) {
+        ways_.push_back("gesture " + Quoted(code) + " after Cancel in CMD" +
+                        std::to_string(earlier.index) + "'s question");
+      }
       earlier_.push_back({n, code, cells});
       return;
     }
