@@ -54,44 +54,51 @@ std::string CutToBuffer(std::string_view value) {
   return std::string(value.substr(0, i));
 }
 
-std::string Unquote(std::string_view value) {
+std::string_view Unquote(std::string_view value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front()) {
     value = value.substr(1, value.size() - 2);
   }
-  return std::string(value);
+  return value;
 }
 
 }  // namespace
 
 IniDocument::IniDocument(std::string bytes) : bytes_(std::move(bytes)) {
+  const std::string_view all(bytes_);
+  auto spanOf = [&](std::string_view part) {
+    return Span{static_cast<std::size_t>(part.data() - all.data()), part.size()};
+  };
   bool breakSeen = false;
   // A UTF-8 signature, as editors write it, is not part of the first line.
-  std::size_t pos = bytes_.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-  while (pos < bytes_.size()) {
-    std::size_t end = bytes_.find_first_of("\r\n", pos);
-    if (end == std::string::npos) end = bytes_.size();
+  std::size_t pos = all.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  while (pos < all.size()) {
+    std::size_t end = pos;
+    while (end < all.size() && all[end] != '\r' && all[end] != '\n') ++end;
     std::size_t next = end;
-    if (next < bytes_.size()) next += bytes_.compare(next, 2, "\r\n") == 0 ? 2 : 1;
+    if (next < all.size()) next += all.substr(next, 2) == "\r\n" ? 2 : 1;
     if (!breakSeen && next > end) {
-      lineBreak_ = bytes_.substr(end, next - end);
+      lineBreak_ = all.substr(end, next - end);
       breakSeen = true;
     }
-    std::string_view line = Trim(std::string_view(bytes_).substr(pos, end - pos));
+    std::string_view line = Trim(all.substr(pos, end - pos));
     if (!line.empty()) {
       std::size_t close = line.rfind(']');
       if (line.front() == '[' && close != std::string_view::npos) {
-        sections_.push_back({std::string(Trim(line.substr(1, close - 1))), {}, next, next > end});
+        sections_.push_back(
+            {spanOf(Trim(line.substr(1, close - 1))), keys_.size(), 0, next, next > end});
       } else if (!sections_.empty()) {
         // Lines before the first header belong to no section and cannot be read.
-        Key key{std::string(line), std::nullopt, pos, end};
+        Key key{spanOf(line), std::nullopt, pos, end};
         if (std::size_t eq = line.find('='); eq != std::string_view::npos) {
-          key.name = Trim(line.substr(0, eq));
-          key.value = Unquote(Trim(line.substr(eq + 1)));
+          key.name = spanOf(Trim(line.substr(0, eq)));
+          key.value = spanOf(Unquote(Trim(line.substr(eq + 1))));
         }
-        sections_.back().keys.push_back(std::move(key));
-        sections_.back().tail = next;
-        sections_.back().tailHasBreak = next > end;
+        keys_.push_back(key);
+        Section& section = sections_.back();
+        ++section.keyCount;
+        section.tail = next;
+        section.tailHasBreak = next > end;
       }
     }
     pos = next;
@@ -101,25 +108,28 @@ IniDocument::IniDocument(std::string bytes) : bytes_(std::move(bytes)) {
 // Duplicate sections are never merged: the first one is the only one.
 const IniDocument::Section* IniDocument::findSection(std::string_view name) const {
   for (const Section& s : sections_) {
-    if (NamesMatch(s.name, name)) return &s;
+    if (NamesMatch(view(s.name), name)) return &s;
+  }
+  return nullptr;
+}
+
+// The first line with the name answers, even one without "=" (which gives the default).
+const IniDocument::Key* IniDocument::findKey(const Section& section, std::string_view name) const {
+  for (std::size_t i = section.firstKey; i < section.firstKey + section.keyCount; ++i) {
+    if (NamesMatch(view(keys_[i].name), name)) return &keys_[i];
   }
   return nullptr;
 }
 
 std::optional<std::string> IniDocument::Find(std::string_view section, std::string_view key) const {
   // The real functions ignore blanks around the names asked for, too.
-  key = Trim(key);
   const Section* s = findSection(Trim(section));
   if (!s) return std::nullopt;
-  for (const Key& k : s->keys) {
-    // The first line with the name answers, even one without "=" (which gives the default).
-    if (NamesMatch(k.name, key)) {
-      if (!k.value) return std::nullopt;
-      // The value is a C string to the real functions: it ends at a NUL byte.
-      return CutToBuffer(k.value->substr(0, k.value->find('\0')));
-    }
-  }
-  return std::nullopt;
+  const Key* k = findKey(*s, Trim(key));
+  if (!k || !k->value) return std::nullopt;
+  // The value is a C string to the real functions: it ends at a NUL byte.
+  std::string_view value = view(*k->value);
+  return CutToBuffer(value.substr(0, value.find('\0')));
 }
 
 std::string IniDocument::WithValue(std::string_view section, std::string_view key,
@@ -134,13 +144,13 @@ std::string IniDocument::WithValue(std::string_view section, std::string_view ke
     out.append(key).append("=").append(value).append(lineBreak_);
     return out;
   }
-  for (const Key& k : s->keys) {
-    if (NamesMatch(k.name, key)) {
-      std::string line = k.name + "=" + std::string(value);
-      return out.replace(k.begin, k.end - k.begin, line);
-    }
+  if (const Key* k = findKey(*s, key)) {
+    std::string line(view(k->name));
+    line.append("=").append(value);
+    return out.replace(k->begin, k->end - k->begin, line);
   }
-  std::string line = std::string(key) + "=" + std::string(value) + lineBreak_;
+  std::string line(key);
+  line.append("=").append(value).append(lineBreak_);
   if (!s->tailHasBreak) line.insert(0, lineBreak_);
   return out.insert(s->tail, line);
 }
