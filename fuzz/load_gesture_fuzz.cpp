@@ -59,10 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const quib::TriggerChord* chord : {&q.engine.SelectChord, &q.engine.ServiceChord}) {
     for (const auto& d : directions) Stroke(q, sim, *chord, d[0], d[1]);
   }
-  for (std::int32_t vk : {0x11, 0x12, 'A'}) sim.SetKey(vk, true);
+  for (std::int32_t vk : {0x11, 0x12, 0x41}) sim.SetKey(vk, true);
   sim.RunTimer1Ticks(2);
   Check(q, sim);
-  for (std::int32_t vk : {0x11, 0x12, 'A'}) sim.SetKey(vk, false);
+  for (std::int32_t vk : {0x11, 0x12, 0x41}) sim.SetKey(vk, false);
   sim.Click(quib::FormId::FQuib1, quib::ComponentId::Button15);
   sim.RunTimer1Ticks(2);
   Check(q, sim);

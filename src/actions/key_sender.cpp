@@ -10,7 +10,6 @@
 namespace quib {
 namespace {
 
-constexpr std::uint32_t kAllAccess = 0x1F0FFF;
 constexpr std::uint32_t kIdleWaitMs = 10000;
 constexpr std::intptr_t kCharLParam = 0x00010001;  // repeat count 1, scan code 1
 constexpr std::int16_t kNoKey = -1;

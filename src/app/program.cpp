@@ -23,6 +23,8 @@ bool Program::Start() {
   p.SetApplicationTitle(text::ApplicationTitle);
   CreatePanel();
   p.CreateForm(PopupLayout());
+  // The class library's switch that shows the main form when the loop starts is off in effect:
+  // every backend creates its forms hidden and its loop shows none of them.
   return true;
 }
 

@@ -54,44 +54,51 @@ std::string CutToBuffer(std::string_view value) {
   return std::string(value.substr(0, i));
 }
 
-std::string Unquote(std::string_view value) {
+std::string_view Unquote(std::string_view value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front()) {
     value = value.substr(1, value.size() - 2);
   }
-  return std::string(value);
+  return value;
 }
 
 }  // namespace
 
 IniDocument::IniDocument(std::string bytes) : bytes_(std::move(bytes)) {
+  const std::string_view all(bytes_);
+  auto spanOf = [&](std::string_view part) {
+    return Span{static_cast<std::size_t>(part.data() - all.data()), part.size()};
+  };
   bool breakSeen = false;
   // A UTF-8 signature, as editors write it, is not part of the first line.
-  std::size_t pos = bytes_.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-  while (pos < bytes_.size()) {
-    std::size_t end = bytes_.find_first_of("\r\n", pos);
-    if (end == std::string::npos) end = bytes_.size();
+  std::size_t pos = all.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  while (pos < all.size()) {
+    std::size_t end = pos;
+    while (end < all.size() && all[end] != '\r' && all[end] != '\n') ++end;
     std::size_t next = end;
-    if (next < bytes_.size()) next += bytes_.compare(next, 2, "\r\n") == 0 ? 2 : 1;
+    if (next < all.size()) next += all.substr(next, 2) == "\r\n" ? 2 : 1;
     if (!breakSeen && next > end) {
-      lineBreak_ = bytes_.substr(end, next - end);
+      lineBreak_ = all.substr(end, next - end);
       breakSeen = true;
     }
-    std::string_view line = Trim(std::string_view(bytes_).substr(pos, end - pos));
+    std::string_view line = Trim(all.substr(pos, end - pos));
     if (!line.empty()) {
       std::size_t close = line.rfind(']');
       if (line.front() == '[' && close != std::string_view::npos) {
-        sections_.push_back({std::string(Trim(line.substr(1, close - 1))), {}, next, next > end});
+        sections_.push_back(
+            {spanOf(Trim(line.substr(1, close - 1))), keys_.size(), 0, next, next > end});
       } else if (!sections_.empty()) {
         // Lines before the first header belong to no section and cannot be read.
-        Key key{std::string(line), std::nullopt, pos, end};
+        Key key{spanOf(line), std::nullopt, pos, end};
         if (std::size_t eq = line.find('='); eq != std::string_view::npos) {
-          key.name = Trim(line.substr(0, eq));
-          key.value = Unquote(Trim(line.substr(eq + 1)));
+          key.name = spanOf(Trim(line.substr(0, eq)));
+          key.value = spanOf(Unquote(Trim(line.substr(eq + 1))));
         }
-        sections_.back().keys.push_back(std::move(key));
-        sections_.back().tail = next;
-        sections_.back().tailHasBreak = next > end;
+        keys_.push_back(key);
+        Section& section = sections_.back();
+        ++section.keyCount;
+        section.tail = next;
+        section.tailHasBreak = next > end;
       }
     }
     pos = next;
@@ -101,25 +108,28 @@ IniDocument::IniDocument(std::string bytes) : bytes_(std::move(bytes)) {
 // Duplicate sections are never merged: the first one is the only one.
 const IniDocument::Section* IniDocument::findSection(std::string_view name) const {
   for (const Section& s : sections_) {
-    if (NamesMatch(s.name, name)) return &s;
+    if (NamesMatch(view(s.name), name)) return &s;
+  }
+  return nullptr;
+}
+
+// The first line with the name answers, even one without "=" (which gives the default).
+const IniDocument::Key* IniDocument::findKey(const Section& section, std::string_view name) const {
+  for (std::size_t i = section.firstKey; i < section.firstKey + section.keyCount; ++i) {
+    if (NamesMatch(view(keys_[i].name), name)) return &keys_[i];
   }
   return nullptr;
 }
 
 std::optional<std::string> IniDocument::Find(std::string_view section, std::string_view key) const {
   // The real functions ignore blanks around the names asked for, too.
-  key = Trim(key);
   const Section* s = findSection(Trim(section));
   if (!s) return std::nullopt;
-  for (const Key& k : s->keys) {
-    // The first line with the name answers, even one without "=" (which gives the default).
-    if (NamesMatch(k.name, key)) {
-      if (!k.value) return std::nullopt;
-      // The value is a C string to the real functions: it ends at a NUL byte.
-      return CutToBuffer(k.value->substr(0, k.value->find('\0')));
-    }
-  }
-  return std::nullopt;
+  const Key* k = findKey(*s, Trim(key));
+  if (!k || !k->value) return std::nullopt;
+  // The value is a C string to the real functions: it ends at a NUL byte.
+  std::string_view value = view(*k->value);
+  return CutToBuffer(value.substr(0, value.find('\0')));
 }
 
 std::string IniDocument::WithValue(std::string_view section, std::string_view key,
@@ -134,13 +144,13 @@ std::string IniDocument::WithValue(std::string_view section, std::string_view ke
     out.append(key).append("=").append(value).append(lineBreak_);
     return out;
   }
-  for (const Key& k : s->keys) {
-    if (NamesMatch(k.name, key)) {
-      std::string line = k.name + "=" + std::string(value);
-      return out.replace(k.begin, k.end - k.begin, line);
-    }
+  if (const Key* k = findKey(*s, key)) {
+    std::string line(view(k->name));
+    line.append("=").append(value);
+    return out.replace(k->begin, k->end - k->begin, line);
   }
-  std::string line = std::string(key) + "=" + std::string(value) + lineBreak_;
+  std::string line(key);
+  line.append("=").append(value).append(lineBreak_);
   if (!s->tailHasBreak) line.insert(0, lineBreak_);
   return out.insert(s->tail, line);
 }
@@ -159,14 +169,22 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
-  const std::string temporary = path + ".tmp";
+  namespace fs = std::filesystem;
+  // A linked settings file is replaced where it lives, and keeps its permissions. A file that
+  // does not exist yet answers an error here, which only means there is nothing to keep.
+  std::error_code missing, error;
+  const fs::path target =
+      fs::is_symlink(path, missing) ? fs::canonical(path, error) : fs::path(path);
+  if (error) return false;
+  const fs::file_status old = fs::status(target, missing);
+  const std::string temporary = target.string() + ".tmp";
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (!file) return false;
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   ok = std::fflush(file) == 0 && ok;
   ok = std::fclose(file) == 0 && ok;
-  std::error_code error;
-  if (ok) std::filesystem::rename(temporary, path, error);
+  if (ok && fs::exists(old)) fs::permissions(temporary, old.permissions(), error);
+  if (ok && !error) fs::rename(temporary, target, error);
   if (!ok || error) {
     std::filesystem::remove(temporary, error);
     return false;
@@ -181,6 +199,13 @@ bool WriteIniValue(const std::string& path, std::string_view section, std::strin
   // A file that exists but cannot be read must not be replaced by one key alone.
   if (!bytes && std::filesystem::exists(path, error)) return false;
   if (error) return false;
+  // A read-only file refuses the write as Windows refuses it; the rename below would not.
+  const auto writable = std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                        std::filesystem::perms::others_write;
+  if (bytes && (std::filesystem::status(path, error).permissions() & writable) ==
+                   std::filesystem::perms::none) {
+    return false;
+  }
   IniDocument document(bytes.value_or(std::string()));
   return ReplaceFileAtomically(path, document.WithValue(section, key, value));
 }

@@ -22,21 +22,30 @@ class IniDocument {
   const std::string& bytes() const { return bytes_; }
 
  private:
+  // Places in bytes_, so that parsing copies nothing and a moved document stays valid.
+  struct Span {
+    std::size_t begin = 0, size = 0;
+  };
   struct Key {
-    std::string name;
-    std::optional<std::string> value;  // nullopt: a line without "="
-    std::size_t begin = 0, end = 0;    // the line, without its line break
+    Span name;
+    std::optional<Span> value;       // nullopt: a line without "="
+    std::size_t begin = 0, end = 0;  // the line, without its line break
   };
   struct Section {
-    std::string name;
-    std::vector<Key> keys;
+    Span name;
+    std::size_t firstKey = 0, keyCount = 0;  // its keys in keys_
     std::size_t tail = 0;  // just past the section's last non-blank line and its break
     bool tailHasBreak = true;
   };
+  std::string_view view(Span span) const {
+    return std::string_view(bytes_).substr(span.begin, span.size);
+  }
   const Section* findSection(std::string_view name) const;
+  const Key* findKey(const Section& section, std::string_view name) const;
 
   std::string bytes_;
   std::vector<Section> sections_;
+  std::vector<Key> keys_;
   std::string lineBreak_ = "\r\n";  // the file's own, for the lines a write adds
 };
 

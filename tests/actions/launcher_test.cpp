@@ -4,8 +4,8 @@
 
 #include "app/quib.h"
 #include "platform/sim/sim_platform.h"
-#include "settings/temp_folder.h"
 #include "support/sjis.h"
+#include "support/temp_folder.h"
 
 namespace quib {
 namespace {

@@ -124,6 +124,14 @@ TEST(RunWindowService, MaximiseActsOnOurOwnPanelWhenItIsInFront) {
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->window, SimPlatform::PanelWindow);
   EXPECT_EQ(shown->cmd, show::Maximized);
+  // Its state changes like any window's, so the next service sees it.
+  EXPECT_EQ(StateOf(d.sim, SimPlatform::PanelWindow), State::Maximised);
+  const std::pair<std::uint32_t, State> steps[] = {
+      {4, State::Normal}, {4, State::Minimised}, {3, State::Normal}};
+  for (auto [n, after] : steps) {
+    d.Run(n);
+    EXPECT_EQ(StateOf(d.sim, SimPlatform::PanelWindow), after) << n;
+  }
 }
 
 TEST(RunWindowService, CompanionsStartInTheLastWorkingFolder) {

@@ -28,6 +28,8 @@ TEST_F(Lifecycle, StartsWithoutAVisibleWindowWithOnlyItsIconAndTheEngineArmed) {
   EXPECT_EQ(Run([&] {
               ran = true;
               EXPECT_TRUE(sim.RunTimer1Ticks(3));
+              // While the loop runs no form has been shown, not even for a moment.
+              EXPECT_TRUE(EventsOf<sim::FormEvent>(sim).empty());
             }),
             0);
   EXPECT_TRUE(ran);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/trace_code.h"
 #include "support/program_fixture.h"
 
 namespace quib {
@@ -12,29 +13,14 @@ constexpr Rgb Silver{192, 192, 192}, Red{255, 0, 0}, Lime{0, 255, 0}, Blue{0, 0,
 
 class TraceDisplay : public test::QuibTest {
  protected:
-  // Records the samples and the box that the trace of them gives (NUTRAL 5).
+  // Records the samples and builds their trace (NUTRAL 5), which gives the box.
   void Gesture(std::vector<Point> samples) {
-    std::int32_t minX = 9999, minY = 9999, maxX = 0, maxY = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
       q.engine.GesturePathX[i] = samples[i].x;
       q.engine.GesturePathY[i] = samples[i].y;
-      minX = std::min(minX, samples[i].x);
-      minY = std::min(minY, samples[i].y);
-      maxX = std::max(maxX, samples[i].x);
-      maxY = std::max(maxY, samples[i].y);
     }
-    std::int32_t side = std::max(maxX - minX, maxY - minY), m = side / 5;
-    q.engine.traceBox = {minX,
-                         minY,
-                         minX + side,
-                         minY + side,
-                         minX + side / 2,
-                         minY + side / 2,
-                         minX + m,
-                         minX + side - m,
-                         minY + m,
-                         minY + side - m};
     n = static_cast<std::int32_t>(samples.size());
+    BuildTraceCode(q.engine, n, 5);
   }
   Rgb At(std::int32_t x, std::int32_t y) { return sim.canvas().Pixel(x, y); }
 

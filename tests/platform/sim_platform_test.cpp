@@ -35,9 +35,8 @@ TEST(SimTimers, PeriodicTicksFallDueOnTheVirtualClock) {
   sim.SetTimerEnabled(TimerId::Timer2, true);
   sim.Advance(50);
   std::vector<std::pair<TimerId, std::uint64_t>> expected = {
-      {TimerId::Timer1, 10}, {TimerId::Timer1, 20}, {TimerId::Timer2, 25},
-      {TimerId::Timer1, 30}, {TimerId::Timer1, 40}, {TimerId::Timer1, 50},
-      {TimerId::Timer2, 50}};
+      {TimerId::Timer1, 10}, {TimerId::Timer1, 20}, {TimerId::Timer2, 25}, {TimerId::Timer1, 30},
+      {TimerId::Timer1, 40}, {TimerId::Timer1, 50}, {TimerId::Timer2, 50}};
   EXPECT_EQ(sink.ticks, expected);
   EXPECT_EQ(sim.Now(), 50u);
 }
@@ -65,10 +64,24 @@ TEST(SimTimers, SleepMovesTheClockWithoutDeliveringAndABoxDeliversWhileOpen) {
   EXPECT_TRUE(sink.ticks.empty());
   sim.QueueAnswer({BoxAnswer::Cancel, std::nullopt, 20});
   EXPECT_EQ(sim.MessageBox("t", "c", BoxButtons::OkCancel, BoxIcon::None), BoxAnswer::Cancel);
-  // The box opened at 35: the overdue ticks of the sleep arrive as one, then a tick every
-  // period while it stays open.
+  // The box opened at 35: the overdue ticks of the sleep arrive as one, then the timer goes on
+  // with its own schedule while the box stays open.
   std::vector<std::pair<TimerId, std::uint64_t>> expected = {
-      {TimerId::Timer1, 35}, {TimerId::Timer1, 45}, {TimerId::Timer1, 55}};
+      {TimerId::Timer1, 35}, {TimerId::Timer1, 40}, {TimerId::Timer1, 50}};
+  EXPECT_EQ(sink.ticks, expected);
+}
+
+TEST(SimTimers, ALateTickDoesNotShiftTheSchedule) {
+  SimPlatform sim("/tmp/");
+  CountingSink sink(sim);
+  sim.SetSink(&sink);
+  sim.SetTimerInterval(TimerId::Timer2, 1000);
+  sim.SetTimerEnabled(TimerId::Timer2, true);
+  sim.Advance(300);
+  sim.Sleep(2200);  // busy over the expiries at 1000 and 2000
+  sim.Advance(1000);
+  std::vector<std::pair<TimerId, std::uint64_t>> expected = {{TimerId::Timer2, 2500},
+                                                             {TimerId::Timer2, 3000}};
   EXPECT_EQ(sink.ticks, expected);
 }
 
@@ -94,6 +107,28 @@ TEST(SimKeys, HeldKeysReadNegativeAndKeyZeroNeverHeld) {
   sim.SetKey(0, true);
   EXPECT_EQ(sim.GetAsyncKeyState(0), 0);
   EXPECT_EQ(sim.GetAsyncKeyState(999), 0);
+}
+
+TEST(SimKeys, TheLowBitReportsAPressSinceTheLastReadAndNeverMeansHeld) {
+  SimPlatform sim("/tmp/");
+  sim.SetKey(vk::Shift, true);
+  EXPECT_EQ(static_cast<std::uint16_t>(sim.GetAsyncKeyState(vk::Shift)), 0x8001);
+  EXPECT_EQ(static_cast<std::uint16_t>(sim.GetAsyncKeyState(vk::Shift)), 0x8000);
+  sim.SetKey(vk::Control, true);  // a tap between two reads
+  sim.SetKey(vk::Control, false);
+  EXPECT_EQ(sim.GetAsyncKeyState(vk::Control), 1);
+  EXPECT_EQ(sim.GetAsyncKeyState(vk::Control), 0);
+}
+
+TEST(SimKeys, SynthesisedKeysChangeTheKeyState) {
+  SimPlatform sim("/tmp/");
+  sim.KeybdEvent(vk::Menu, false);
+  EXPECT_LT(sim.GetAsyncKeyState(vk::Menu), 0);
+  sim.SetKey(vk::Shift, true);
+  sim.KeybdEvent(vk::Shift, true);  // a synthetic release wins over the user's hold
+  sim.KeybdEvent(vk::Menu, true);
+  EXPECT_GE(sim.GetAsyncKeyState(vk::Menu), 0);
+  EXPECT_GE(sim.GetAsyncKeyState(vk::Shift), 0);
 }
 
 TEST(SimKeyboard, LayoutsDifferWhereTheKeysDo) {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "support/sjis.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace quib {
 namespace {
@@ -135,6 +135,21 @@ TEST(SettingsFileAccess, FailedReplaceLeavesTheOldFile) {
   EXPECT_FALSE(ReplaceFileAtomically(folder.file("Dir.Ini"), "x"));
   EXPECT_FALSE(std::filesystem::exists(folder.file("Dir.Ini.tmp")));
   EXPECT_TRUE(std::filesystem::is_directory(folder.file("Dir.Ini")));
+}
+
+TEST(SettingsFileAccess, ReplaceKeepsPermissionsAndALinkedFile) {
+  namespace fs = std::filesystem;
+  test::TempFolder folder;
+  const std::string real = folder.file("real.ini");
+  const std::string link = folder.file("Quib.Ini");
+  ASSERT_TRUE(ReplaceFileAtomically(real, "[SYSTEM]\nLINK=old\n"));
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(real, link);
+  ASSERT_TRUE(ReplaceFileAtomically(link, "[SYSTEM]\nLINK=new\n"));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(folder.Read("real.ini"), "[SYSTEM]\nLINK=new\n");
+  EXPECT_EQ(fs::status(real).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST(SettingsFileAccess, ReadWholeFileAnswersNothingForMissingOrFolder) {

@@ -7,7 +7,7 @@
 #include "platform/sim/sim_platform.h"
 #include "settings/system_settings.h"
 #include "support/sjis.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace quib::test {
 

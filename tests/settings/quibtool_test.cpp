@@ -2,7 +2,7 @@
 
 #include "commands.h"
 #include "support/sjis.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace quibtool {
 namespace {
@@ -153,7 +153,8 @@ TEST_F(QuibtoolSettings, StartUpErrorsAndUsage) {
   EXPECT_NE(r.out.find("\"period\":30,"), std::string::npos);
   EXPECT_NE(r.out.find("\"chords\":{\"select\":[0,0,0,0,0,0]"), std::string::npos);
   for (const Args& args : {Args{}, Args{"--json"}, Args{"--screen", "800", "a"},
-                           Args{"--screen", "0x5", "a"}, Args{"a", "b", "c"}, Args{"--x", "a"}}) {
+                           Args{"--screen", "0x5", "a"}, Args{"--screen", "99999999999x5", "a"},
+                           Args{"--screen", "+5x5", "a"}, Args{"a", "b", "c"}, Args{"--x", "a"}}) {
     EXPECT_EQ(Invoke(SettingsCommand, args).status, 2);
   }
 }

@@ -7,7 +7,7 @@
 #include "app/quib.h"
 #include "platform/sim/sim_platform.h"
 #include "support/sjis.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace quib {
 namespace {

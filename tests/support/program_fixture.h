@@ -12,7 +12,7 @@
 
 #include "app/program.h"
 #include "platform/sim/sim_platform.h"
-#include "settings/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace quib::test {
 

@@ -1,7 +1,7 @@
 #include "support/started_program.h"
 
-#include "app/panel.h"
-#include "app/program.h"
+#include <stdexcept>
+
 #include "settings/ini_file.h"
 
 namespace quib::test {
@@ -18,19 +18,11 @@ StartedProgram::StartedProgram(std::string_view settingsBytes)
   StartUp(sim, program);
 }
 
+// The sink is set only after the start-up: like the entry, nothing reaches the program before
+// its loop would run.
 void StartUp(sim::SimPlatform& sim, Program& program) {
+  if (!program.Start()) throw std::logic_error("the desktop already runs an instance");
   sim.SetSink(&program);
-  sim.CreateForm(PanelLayout());
-  sim.SetTimerInterval(TimerId::Timer1, 30);
-  sim.SetTimerEnabled(TimerId::Timer1, true);
-  sim.SetTimerInterval(TimerId::Timer2, 1000);
-  sim.SetTimerEnabled(TimerId::Timer2, true);
-  sim.CreateForm(PopupLayout());
-  try {
-    FormCreate(program.quib());
-  } catch (const QuibError& error) {
-    ShowErrorBox(program.quib(), error);
-  }
 }
 
 std::string StartedProgram::ReadSettingsBytes() const {

@@ -8,7 +8,7 @@
 
 #include "app/program.h"
 #include "platform/sim/sim_platform.h"
-#include "settings/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace quib::test {
 
@@ -24,8 +24,7 @@ class StartedProgram {
   Quib& q;
 };
 
-// The entry's start-up on a desktop whose sink is the program: the forms with their design-time
-// timers, then FormCreate, whose error the program shows in its error box.
+// The entry's start-up up to its message loop, then the desktop delivers to the program.
 void StartUp(sim::SimPlatform& sim, Program& program);
 
 }  // namespace quib::test

@@ -126,6 +126,39 @@ TEST(CheckRules, MessagesQuoteSettingTextsInUtf8AndExplainTheLoad) {
             "\"メモ帳\" starts by gesture \"lr\" from cells 4,5,6,7,8,9, hot key \"Ctrl+F9\"");
 }
 
+TEST(CheckRules, AHotKeyWithoutCtrlOrAltStillStartsItsCommand) {
+  std::vector<Finding> findings = CheckSettings(
+      "[CMD0]\r\nCMDLINE=a.exe\r\nHOTKEY=F5\r\n[CMD1]\r\nCMDLINE=b.exe\r\nHOTKEY=Shift+F6\r\n"
+      "[CMD2]\r\nCMDLINE=c.exe\r\nHOTKEY=f5\r\n");
+  std::vector<std::string> lines;
+  for (const Finding& f : findings) {
+    if (f.code != "entry0-none") lines.push_back(f.section + " " + f.code + ": " + f.message);
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       " table: 3 commands load (CMD0 to CMD2)",
+                       "CMD0 hotkey-no-modifier: \"F5\" has neither Ctrl nor Alt: it fires "
+                       "whenever that key is pressed in any program, even while typing",
+                       "CMD0 command: \"<ﾀｲﾄﾙ未登録>\" starts by hot key \"F5\"",
+                       "CMD1 hotkey-no-modifier: \"Shift+F6\" has neither Ctrl nor Alt: it fires "
+                       "whenever that key is pressed with Shift in any program, even while typing",
+                       "CMD1 command: \"<ﾀｲﾄﾙ未登録>\" starts by hot key \"Shift+F6\"",
+                       "CMD2 hotkey-no-modifier: \"f5\" has neither Ctrl nor Alt: it fires "
+                       "whenever that key is pressed in any program, even while typing",
+                       "CMD2 hotkey-duplicate: \"f5\" is also the hot key of CMD0: both start, "
+                       "again on every tick while the keys are held",
+                       "CMD2 command: \"<ﾀｲﾄﾙ未登録>\" starts by hot key \"f5\""}));
+}
+
+TEST(CheckRules, UnderModeOneAShadowedGestureStillStartsAfterCancel) {
+  std::vector<Finding> findings = CheckSettings(
+      "[SYSTEM]\r\nMODE=1\r\n[CMD0]\r\nCMDLINE=a.exe\r\nACTCODE=lr\r\nRUNPOS=111111111\r\n"
+      "[CMD1]\r\nDISCRIPTION=b\r\nACTCODE=lr\r\nRUNPOS=111111111\r\n");
+  ASSERT_FALSE(findings.empty());
+  EXPECT_EQ(findings.back().code, "command");
+  EXPECT_EQ(findings.back().message,
+            "\"b\" starts by gesture \"lr\" after Cancel in CMD0's question");
+}
+
 TEST(CheckRules, TheCleanExampleHasNoProblem) {
   auto example = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
                  "examples" / "Quib.Ini";

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "replay_runner.h"
-#include "settings/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace quibtool {
 namespace {

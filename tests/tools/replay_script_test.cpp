@@ -78,6 +78,7 @@ TEST(ReplayScript, AMalformedLineIsNamedByItsNumber) {
       {"\nmove 10\n", 2, "move takes 2 arguments"},
       {"tick 0\n", 1, "not a number from 1"},
       {"tick 2x\n", 1, "\"2x\" is not a number"},
+      {"wait 10000001\n", 1, "not a number from 0 to 10000000"},
       {"down shift hyper\n", 1, "\"hyper\" is no key name"},
       {"down f25\n", 1, "\"f25\" is no key name"},
       {"up 256\n", 1, "no key name"},

@@ -189,6 +189,10 @@ class TableChecker {
                  (asks ? ": with MODE 1 this starts only after Cancel in CMD" +
                              std::to_string(earlier.index) + "'s question"
                        : ", so this never starts by gesture"));
+      if (asks && system_.TRIGGER[0] == 1) {
+        ways_.push_back("gesture " + Quoted(code) + " after Cancel in CMD" +
+                        std::to_string(earlier.index) + "'s question");
+      }
       earlier_.push_back({n, code, cells});
       return;
     }
@@ -232,12 +236,11 @@ class TableChecker {
                  "\"Shift+\" or \"^\", then one key name): no hot key");
       return;
     }
+    // The load requires Ctrl and Alt up for such a key, so it fires on the bare key.
     if (!key.ctrl && !key.alt) {
       c_.Add(Severity::Warning, "hotkey-no-modifier", section_, "HOTKEY",
-             Quoted(*text) +
-                 " has neither Ctrl nor Alt: its modifier states are never set, so "
-                 "it does not fire after start-up");
-      return;
+             Quoted(*text) + " has neither Ctrl nor Alt: it fires whenever that key is pressed" +
+                 (key.shift ? " with Shift" : "") + " in any program, even while typing");
     }
     if (n == 99) {
       c_.Add(Severity::Warning, "hotkey-invalid", section_, "HOTKEY",

@@ -152,7 +152,8 @@ Action ReadAction(const LineReader& r) {
   }
   if (c == "wait") {
     r.expectArguments(1, 1);
-    return WaitStep{r.integer<std::uint64_t>(1, 0, 1'000'000'000'000)};
+    // Bounded like tick: at a 1 ms period this is as many ticks as the largest tick count.
+    return WaitStep{r.integer<std::uint64_t>(1, 0, 10'000'000)};
   }
   if (c == "answer") {
     r.expectArguments(1, 2);

@@ -2,6 +2,7 @@
 // of a second one, on a simulated desktop; prints the state the load leaves.
 #include <stdlib.h>
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 
@@ -26,6 +27,15 @@ struct Options {
   std::optional<std::string> reloadFile;
 };
 
+// "WxH" with two positive decimal sizes; anything else, an overflow included, is refused.
+bool ParseScreen(const std::string& text, std::int32_t& width, std::int32_t& height) {
+  const char* end = text.data() + text.size();
+  auto [x, ec1] = std::from_chars(text.data(), end, width);
+  if (ec1 != std::errc() || x == end || *x != 'x') return false;
+  auto [rest, ec2] = std::from_chars(x + 1, end, height);
+  return ec2 == std::errc() && rest == end && width > 0 && height > 0;
+}
+
 std::optional<Options> ParseOptions(const Args& args) {
   Options o;
   std::vector<std::string> files;
@@ -33,13 +43,7 @@ std::optional<Options> ParseOptions(const Args& args) {
     if (args[i] == "--json") {
       o.json = true;
     } else if (args[i] == "--screen" && i + 1 < args.size()) {
-      int w = 0, h = 0;
-      char tail = 0;
-      if (std::sscanf(args[++i].c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0) {
-        return std::nullopt;
-      }
-      o.width = w;
-      o.height = h;
+      if (!ParseScreen(args[++i], o.width, o.height)) return std::nullopt;
     } else if (args[i].starts_with("--")) {
       return std::nullopt;
     } else {

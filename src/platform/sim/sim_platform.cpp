@@ -28,8 +28,11 @@ class SimSettingsReader : public SettingsReader {
 
 }  // namespace
 
+// The program's own forms are windows of its own thread, with a state like any other's.
 SimPlatform::SimPlatform(std::string programFolder) : programFolder_(std::move(programFolder)) {
   currentDirectory_ = programFolder_;
+  windows_[PanelWindow] = SimWindow{OwnThread, OwnProcess};
+  windows_[PopupWindow] = SimWindow{OwnThread, OwnProcess};
 }
 
 void SimPlatform::SetScreenSize(std::int32_t width, std::int32_t height) {
@@ -37,8 +40,11 @@ void SimPlatform::SetScreenSize(std::int32_t width, std::int32_t height) {
   screenHeight_ = height;
 }
 
+// A key that goes down is also reported as pressed since the last read of its state.
 void SimPlatform::SetKey(std::int32_t vk, bool held) {
-  if (vk > 0 && vk < 256) keys_[vk] = held;
+  if (vk <= 0 || vk > 255) return;
+  if (held && !keys_[vk]) pressedSinceRead_[vk] = true;
+  keys_[vk] = held;
 }
 
 WindowHandle SimPlatform::AddWindow(std::uint32_t thread, std::uint32_t process) {
@@ -59,10 +65,12 @@ std::optional<TimerId> SimPlatform::nextDue() const {
   return best;
 }
 
+// A timer keeps its own schedule: the expiries missed while the thread was busy come as one
+// tick, and the next falls due on the schedule, not a period after the late delivery.
 void SimPlatform::fire(TimerId timer) {
   SimTimer& t = timers_[index(timer)];
   now_ = std::max(now_, t.due);
-  t.due = now_ + t.interval;
+  while (t.due <= now_) t.due += t.interval;
   if (sink_) sink_->OnTimer(timer);
 }
 
@@ -75,7 +83,9 @@ void SimPlatform::deliverUntil(std::uint64_t target) {
   now_ = std::max(now_, target);
 }
 
-void SimPlatform::Advance(std::uint64_t ms) { deliverUntil(now_ + ms); }
+void SimPlatform::Advance(std::uint64_t ms) {
+  deliverUntil(now_ + ms);
+}
 
 bool SimPlatform::RunTimer1Ticks(int n) {
   for (int i = 0; i < n; ++i) {
@@ -270,9 +280,12 @@ void SimPlatform::Sleep(std::uint32_t ms) {
 
 // --- input ----------------------------------------------------------------------------------
 
+// Bit 15 while the key is down; bit 0 once after each press, even one already let go.
 std::int16_t SimPlatform::GetAsyncKeyState(std::int32_t vk) {
-  if (vk <= 0 || vk > 255 || !keys_[vk]) return 0;
-  return static_cast<std::int16_t>(0x8000);
+  if (vk <= 0 || vk > 255) return 0;
+  std::uint16_t state = (keys_[vk] ? 0x8000 : 0) | (pressedSinceRead_[vk] ? 1 : 0);
+  pressedSinceRead_[vk] = false;
+  return static_cast<std::int16_t>(state);
 }
 
 std::int32_t SimPlatform::ScreenWidth() {
@@ -291,19 +304,19 @@ ShortCut SimPlatform::TextToShortCut(std::string_view text) {
 
 // --- key synthesis and foreign windows ------------------------------------------------------
 
-void SimPlatform::KeybdEvent(std::uint8_t vk, bool up) { record(KeyEvent{vk, up}); }
+// Synthesised input changes the key state that GetAsyncKeyState reports, as the user's does.
+void SimPlatform::KeybdEvent(std::uint8_t vk, bool up) {
+  record(KeyEvent{vk, up});
+  SetKey(vk, !up);
+}
 
 bool SimPlatform::IsDBCSLeadByte(std::uint8_t byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-std::uint32_t SimPlatform::GetWindowThreadProcessId(WindowHandle window,
-                                                    std::uint32_t* processId) {
+std::uint32_t SimPlatform::GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) {
   std::uint32_t thread = 0, process = 0;
-  if (window == PanelWindow || window == PopupWindow) {
-    thread = OwnThread;
-    process = OwnProcess;
-  } else if (auto it = windows_.find(window); it != windows_.end()) {
+  if (auto it = windows_.find(window); it != windows_.end()) {
     thread = it->second.thread;
     process = it->second.process;
   }
@@ -432,9 +445,13 @@ IconHandle SimPlatform::ExtractAssociatedIcon(std::string_view path) {
   return icon;
 }
 
-void SimPlatform::DestroyIcon(IconHandle icon) { liveIcons_.erase(icon); }
+void SimPlatform::DestroyIcon(IconHandle icon) {
+  liveIcons_.erase(icon);
+}
 
-IconHandle SimPlatform::PictureIcon(Picture picture) { return 10 + static_cast<int>(picture); }
+IconHandle SimPlatform::PictureIcon(Picture picture) {
+  return 10 + static_cast<int>(picture);
+}
 
 std::uint32_t SimPlatform::DragQueryFileCount(DropHandle drop) {
   auto it = drops_.find(drop);
@@ -447,7 +464,9 @@ std::string SimPlatform::DragQueryFile(DropHandle drop, std::uint32_t index) {
   return it->second[index];
 }
 
-void SimPlatform::DragFinish(DropHandle drop) { drops_.erase(drop); }
+void SimPlatform::DragFinish(DropHandle drop) {
+  drops_.erase(drop);
+}
 
 // --- settings file --------------------------------------------------------------------------
 

@@ -145,8 +145,7 @@ class SimPlatform : public Platform {
   void RunMessageLoop(EventSink& sink) override;
   BoxAnswer MessageBox(std::string_view text, std::string_view caption, BoxButtons buttons,
                        BoxIcon icon) override;
-  bool InputQuery(std::string_view caption, std::string_view prompt,
-                  std::string& value) override;
+  bool InputQuery(std::string_view caption, std::string_view prompt, std::string& value) override;
   void SetTimerEnabled(TimerId timer, bool enabled) override;
   void SetTimerInterval(TimerId timer, std::uint32_t ms) override;
   bool TimerEnabled(TimerId timer) override { return timers_[index(timer)].enabled; }
@@ -214,6 +213,7 @@ class SimPlatform : public Platform {
   std::int32_t screenWidth_ = 1024, screenHeight_ = 768;
   KeyboardLayout layout_ = KeyboardLayout::Us;
   std::array<bool, 256> keys_ = {};
+  std::array<bool, 256> pressedSinceRead_ = {};
   Point cursor_;
   std::deque<QueuedAnswer> answers_;
   std::deque<std::int64_t> shellResults_;

@@ -1,5 +1,6 @@
 #include "platform/win32/code_page.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/short_path.h"
 #include "platform/win32/win32_platform.h"
 
 namespace quib::win32 {
@@ -82,13 +83,7 @@ std::string Win32Platform::ProgramFolder() {
     path.resize(path.size() * 2);
   }
   std::wstring folder = path.substr(0, path.find_last_of(L'\\') + 1);
-  if (!FitsCodePage932(folder)) {
-    std::wstring shortName(folder.size() + 1, L'\0');
-    DWORD length =
-        GetShortPathNameW(folder.c_str(), shortName.data(), static_cast<DWORD>(shortName.size()));
-    if (length > 0 && length < shortName.size()) folder = shortName.substr(0, length);
-  }
-  return Narrow(folder);
+  return Narrow(FitsCodePage932(folder) ? folder : ShortPathName(folder));
 }
 
 void Win32Platform::SetApplicationTitle(std::string_view title) {

@@ -2,6 +2,7 @@
 // the code page 932 bytes of the file through unchanged; only the path is text the system
 // interprets, in its ANSI code page.
 #include "platform/win32/code_page.h"
+#include "platform/win32/short_path.h"
 #include "platform/win32/win32_platform.h"
 
 namespace quib::win32 {
@@ -23,14 +24,9 @@ std::string AnsiPath(const std::string& cp932) {
   };
   std::string path = ansi(wide);
   if (!lossy) return path;
+  // The file itself may not exist yet; its folder does.
   std::size_t cut = wide.find_last_of(L'\\') + 1;
-  std::wstring folder = wide.substr(0, cut);
-  std::wstring shortFolder(folder.size() + 1, L'\0');
-  DWORD length =
-      GetShortPathNameW(folder.c_str(), shortFolder.data(), static_cast<DWORD>(shortFolder.size()));
-  if (length == 0 || length >= shortFolder.size()) return path;
-  shortFolder.resize(length);
-  return ansi(shortFolder + wide.substr(cut));
+  return ansi(ShortPathName(wide.substr(0, cut)) + wide.substr(cut));
 }
 
 class ProfileReader : public SettingsReader {

@@ -3,6 +3,7 @@
 
 #include "platform/win32/code_page.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/short_path.h"
 #include "platform/win32/win32_platform.h"
 
 namespace quib::win32 {
@@ -28,12 +29,7 @@ DWORD TrayMessage(TrayOp op) {
 // A path the code page cannot spell is handed on by its short (8.3) name, which names the
 // same file; without one, it goes as well as it can.
 std::string PathText(const std::wstring& path) {
-  if (FitsCodePage932(path)) return Narrow(path);
-  std::wstring shortName(path.size() + 1, L'\0');
-  DWORD length =
-      GetShortPathNameW(path.c_str(), shortName.data(), static_cast<DWORD>(shortName.size()));
-  if (length > 0 && length < shortName.size()) return Narrow(shortName.substr(0, length));
-  return Narrow(path);
+  return Narrow(FitsCodePage932(path) ? path : ShortPathName(path));
 }
 
 }  // namespace

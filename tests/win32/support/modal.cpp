@@ -1,0 +1,58 @@
+#include "support/modal.h"
+
+namespace quib::test {
+namespace {
+
+std::function<void(HWND)> pending;
+bool done = false;
+UINT_PTR timer = 0;
+
+BOOL CALLBACK FindBox(HWND window, LPARAM found) {
+  wchar_t cls[16] = {};
+  GetClassNameW(window, cls, 16);
+  if (std::wstring(cls) == L"#32770" && IsWindowVisible(window)) {
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+  HWND box = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindBox, reinterpret_cast<LPARAM>(&box));
+  if (!box || done) return;
+  done = true;
+  KillTimer(nullptr, timer);
+  pending(box);
+}
+
+}  // namespace
+
+WhenBoxOpens::WhenBoxOpens(std::function<void(HWND)> act) {
+  pending = std::move(act);
+  done = false;
+  timer = SetTimer(nullptr, 0, 20, Tick);
+}
+
+WhenBoxOpens::~WhenBoxOpens() {
+  KillTimer(nullptr, timer);
+  pending = nullptr;
+}
+
+bool WhenBoxOpens::acted() const {
+  return done;
+}
+
+std::wstring WindowText(HWND window) {
+  int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  GetWindowTextW(window, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+std::wstring MessageBoxText(HWND box) {
+  return WindowText(GetDlgItem(box, 65535));
+}
+
+}  // namespace quib::test
