@@ -56,6 +56,8 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     info->ptMaxSize = {600, 450};
     return 0;
   }
+  // The chords' Alt releases would otherwise put it in menu mode, which swallows a later Alt+F4.
+  if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_KEYMENU) return 0;
   if (message == WM_CLOSE) AppendRecord("closed\n");
   if (message == WM_DESTROY) PostQuitMessage(0);
   return DefWindowProcW(window, message, wParam, lParam);

@@ -139,6 +139,7 @@ TEST_F(QuibEndToEnd, ServiceStrokesMaximiseMinimiseRestoreAndClose) {
   EXPECT_TRUE(WaitFor([&] { return !IsIconic(window); })) << "not restored from minimised";
 
   SetForegroundWindow(window);
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == window; }));
   Gesture(kServiceChord, {700, 600}, {1000, 300});  // "Lr": Alt+F4
   EXPECT_EQ(WaitForSingleObject(info.hProcess, 5000), WAIT_OBJECT_0) << "not closed";
   TerminateProcess(info.hProcess, 1);
