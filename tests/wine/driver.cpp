@@ -1,6 +1,7 @@
 #include "driver.h"
 
 #include <shellapi.h>
+#include <shlobj.h>
 
 namespace quib::wine {
 namespace {
@@ -310,6 +311,25 @@ void Gesture(const std::vector<WORD>& chord, POINT from, POINT to) {
   // Released in reverse, so that Alt is never let go alone and the window's menu stays shut.
   for (auto vk = chord.rbegin(); vk != chord.rend(); ++vk) KeyUp(*vk);
   Sleep(100);
+}
+
+void DropFiles(DWORD process, HWND window, const std::vector<std::string>& paths) {
+  std::wstring list;
+  for (const std::string& path : paths) list += Wide(path) + L'\0';
+  list += L'\0';
+  std::string block(sizeof(DROPFILES) + list.size() * sizeof(wchar_t), '\0');
+  DROPFILES header = {};
+  header.pFiles = sizeof(DROPFILES);
+  header.fWide = TRUE;
+  CopyMemory(block.data(), &header, sizeof header);
+  CopyMemory(block.data() + sizeof header, list.data(), list.size() * sizeof(wchar_t));
+  // A drop handle is memory of the receiving process; a fixed block's handle is its address.
+  // Wine carries no handle across with a posted WM_DROPFILES, so the block is placed there.
+  HANDLE target = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, process);
+  void* remote = VirtualAllocEx(target, nullptr, block.size(), MEM_COMMIT, PAGE_READWRITE);
+  WriteProcessMemory(target, remote, block.data(), block.size(), nullptr);
+  CloseHandle(target);
+  PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
 }
 
 HWND FindVisibleWindow(const wchar_t* caption) {

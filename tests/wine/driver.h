@@ -78,6 +78,9 @@ void Stroke(POINT from, POINT to);
 // The stroke drawn with the chord held.
 void Gesture(const std::vector<WORD>& chord, POINT from, POINT to);
 
+// Delivers a drop of the files to a window of the process, as the shell's drag and drop would.
+void DropFiles(DWORD process, HWND window, const std::vector<std::string>& paths);
+
 HWND FindVisibleWindow(const wchar_t* caption);
 void ClickButton(HWND parent, const std::string& caption);
 

@@ -1,6 +1,8 @@
 // Quib.exe on the real Win32 API, each case with a fresh folder, settings file and process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "driver.h"
 
 namespace quib::wine {
@@ -171,6 +173,26 @@ TEST_F(QuibEndToEnd, ARightPressOnTheIconStartsTheSettingsProgram) {
   EXPECT_EQ(at_.ProbeRecords().size(), 1u) << at_.ProbeLog();
   EXPECT_EQ(Upper(at_.ProbeRecords()[0].exe), "QUIBINI.EXE");
   EXPECT_EQ(at_.ProbeRecords()[0].arguments, "");
+}
+
+TEST_F(QuibEndToEnd, FilesDroppedOnThePanelReachTheSettingsProgramQuoted) {
+  at_.WriteSettings(Settings(at_, ""));
+  QuibProcess quib(at_);
+  HWND panel = quib.Panel();
+  PostMessageW(panel, kTrayMessage, 0, WM_LBUTTONDOWN);
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(panel) != 0; }));
+  const std::string first = at_.folder() + "a b.txt", second = at_.folder() + "work";
+  DropFiles(quib.Id(), panel, {first, second});
+  ASSERT_TRUE(at_.WaitForProbeRecords(2)) << at_.ProbeLog();
+  Sleep(300);
+  auto records = at_.ProbeRecords();
+  ASSERT_EQ(records.size(), 2u);
+  std::vector<std::string> arguments = {records[0].arguments, records[1].arguments};
+  EXPECT_EQ(Upper(records[0].exe), "QUIBINI.EXE");
+  // Each start is its own process, so the two may write their records in either order.
+  std::sort(arguments.begin(), arguments.end());
+  EXPECT_EQ(arguments, (std::vector<std::string>{"\"" + first + "\"", "\"" + second + "\""}));
+  EXPECT_TRUE(quib.Running());
 }
 
 TEST_F(QuibEndToEnd, TheReloadButtonShowsItsMessage) {
