@@ -4,7 +4,7 @@
 
 wine_start() {
   WINE_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/quib-wine.XXXXXX")
-  WINE_LOGS=${WINE_LOGS:-$WINE_ROOT/logs}
+  WINE_LOGS=${WINE_LOGS:-$WINE_ROOT/logs}  # gone with the session unless given
   mkdir -p "$WINE_LOGS"
   export WINEPREFIX=$WINE_ROOT/prefix WINEARCH=win32 WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -44,7 +44,7 @@ wine_stop() {
     kill "$WINE_XVFB_PID" 2>/dev/null || true
     wait "$WINE_XVFB_PID" 2>/dev/null || true
   fi
-  [[ -n ${WINE_ROOT:-} ]] && rm -rf "$WINE_ROOT/prefix"
+  [[ -n ${WINE_ROOT:-} ]] && rm -rf "$WINE_ROOT"
   return 0
 }
 
