@@ -29,6 +29,10 @@ wine_start() {
   # A crash dialog would keep the crashed process alive until someone answers it.
   wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
     >"$WINE_LOGS/reg.log" 2>&1
+  # No window manager runs on the virtual display: a managed window that hides would wait 2 s
+  # for a window manager's answer, blocking its program each time a message box closes.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
+    >>"$WINE_LOGS/reg.log" 2>&1
 }
 
 wine_stop() {
@@ -45,12 +49,14 @@ wine_stop() {
 }
 
 # wine_run PROGRAM [ARGS...]: runs one Windows program in the session, shows its output and
-# returns its exit code. LC_ALL picks the ANSI code page: ja_JP.UTF-8 gives 932.
+# returns its exit code. WINE_LOCALE, when set, becomes the program's LC_ALL, which picks its ANSI
+# code page: ja_JP.UTF-8 gives 932. (Set in the shell itself, bash would complain that the
+# locale is not installed.)
 wine_run() {
   local log
   log=$WINE_LOGS/$(basename "$1" .exe).$RANDOM.log
   local status=0
-  wine "$@" >"$log" 2>&1 </dev/null || status=$?
+  env ${WINE_LOCALE:+LC_ALL=$WINE_LOCALE} wine "$@" >"$log" 2>&1 </dev/null || status=$?
   cat "$log"
   return "$status"
 }

@@ -1,7 +1,8 @@
 // A program for Quib.exe to start. Each start appends one record to probe-log.txt beside the
-// exe, in UTF-8: its own file name, its command line after the program name, and its current
-// folder, each on a line, then an empty line. With the argument --window it then shows a
-// window captioned "Quib Probe Window" until that window is closed, and records the close.
+// exe, in UTF-8: the lines "exe NAME", "args ARGUMENTS" (the command line after the program
+// name) and "cwd FOLDER". With the argument --window it then shows a window captioned
+// "Quib Probe Window" in the screen's top-left 600 x 450 pixels, maximised too, until that
+// window is closed, and writes the line "closed" on WM_CLOSE.
 #include <windows.h>
 
 #include <string>
@@ -48,7 +49,16 @@ std::wstring Arguments() {
 }
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CLOSE) AppendRecord("closed\n\n");
+  // Maximised, it keeps to the screen's top-left, so strokes drawn elsewhere never cross it.
+  if (message == WM_GETMINMAXINFO) {
+    auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+    info->ptMaxPosition = {0, 0};
+    info->ptMaxSize = {600, 450};
+    return 0;
+  }
+  // The chords' Alt releases would otherwise put it in menu mode, which swallows a later Alt+F4.
+  if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_KEYMENU) return 0;
+  if (message == WM_CLOSE) AppendRecord("closed\n");
   if (message == WM_DESTROY) PostQuitMessage(0);
   return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -62,7 +72,7 @@ int RunWindow(HINSTANCE instance) {
   windowClass.lpszClassName = L"QuibProbeWindow";
   RegisterClassW(&windowClass);
   HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Quib Probe Window",
-                                WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 150, 400, 300, nullptr,
+                                WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300, nullptr,
                                 nullptr, instance, nullptr);
   SetForegroundWindow(window);
   MSG message;
@@ -80,7 +90,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   std::wstring arguments = Arguments();
   std::wstring folder(32768, L'\0');
   folder.resize(GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data()));
-  AppendRecord(Utf8(exe.substr(exe.find_last_of(L'\\') + 1)) + "\n" + Utf8(arguments) + "\n" +
-               Utf8(folder) + "\n\n");
+  AppendRecord("exe " + Utf8(exe.substr(exe.find_last_of(L'\\') + 1)) + "\nargs " +
+               Utf8(arguments) + "\ncwd " + Utf8(folder) + "\n");
   return arguments == L"--window" ? RunWindow(instance) : 0;
 }

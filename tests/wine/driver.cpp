@@ -1,0 +1,345 @@
+#include "driver.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+namespace quib::wine {
+namespace {
+
+std::wstring BesideThisProgram(const wchar_t* name) {
+  std::wstring path(MAX_PATH, L'\0');
+  path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
+  return path.substr(0, path.find_last_of(L'\\') + 1) + name;
+}
+
+std::string ReadFileBytes(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  std::string bytes(GetFileSize(file, nullptr), '\0');
+  DWORD read = 0;
+  ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+  CloseHandle(file);
+  bytes.resize(read);
+  return bytes;
+}
+
+void SendKey(WORD vk, bool up) {
+  INPUT input = {};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = vk;
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  SendInput(1, &input, sizeof input);
+}
+
+struct BoxSearch {
+  DWORD process;
+  std::wstring caption;
+  HWND found;
+};
+
+BOOL CALLBACK FindBox(HWND window, LPARAM lParam) {
+  auto* search = reinterpret_cast<BoxSearch*>(lParam);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  wchar_t className[16] = {};
+  GetClassNameW(window, className, 16);
+  if (process != search->process || lstrcmpW(className, L"#32770") != 0) return TRUE;
+  if (!IsWindowVisible(window)) return TRUE;
+  wchar_t caption[256] = {};
+  GetWindowTextW(window, caption, 256);
+  if (search->caption.empty() || search->caption == caption) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+  auto end = std::chrono::steady_clock::now() + timeout;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+std::string Utf8(const std::wstring& text) {
+  int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                 nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
+                      nullptr, nullptr);
+  return out;
+}
+
+std::wstring Wide(const std::string& utf8) {
+  int size =
+      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring out(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), size);
+  return out;
+}
+
+std::string Cp932(const std::string& utf8) {
+  std::wstring wide = Wide(utf8);
+  int size = WideCharToMultiByte(932, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                 nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(932, 0, wide.data(), static_cast<int>(wide.size()), out.data(), size, nullptr,
+                      nullptr);
+  return out;
+}
+
+Installation::Installation(const std::string& name) {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  folder_ = Utf8(temp) + "quib-e2e-" + std::to_string(GetCurrentProcessId()) + "-" + name + "\\";
+  CreateDirectoryW(Wide(folder_).c_str(), nullptr);
+  CreateDirectoryW(Wide(folder_ + "work").c_str(), nullptr);
+  CopyFileW(BesideThisProgram(L"Quib.exe").c_str(), Wide(folder_ + "Quib.exe").c_str(), FALSE);
+  for (const char* copy : {"probe.exe", "QuibIni.exe"}) {
+    CopyFileW(BesideThisProgram(L"quib_probe.exe").c_str(), Wide(folder_ + copy).c_str(), FALSE);
+  }
+}
+
+Installation::~Installation() {
+  std::wstring from = Wide(folder_.substr(0, folder_.size() - 1)) + L'\0';
+  SHFILEOPSTRUCTW op = {};
+  op.wFunc = FO_DELETE;
+  op.pFrom = from.c_str();
+  op.fFlags = FOF_NO_UI;
+  SHFileOperationW(&op);
+}
+
+void Installation::WriteSettings(const std::string& utf8Text) const {
+  std::string bytes = Cp932(utf8Text);
+  HANDLE file = CreateFileW(Wide(folder_ + "Quib.Ini").c_str(), GENERIC_WRITE, 0, nullptr,
+                            CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+std::string Installation::SettingsBytes() const {
+  return ReadFileBytes(Wide(folder_ + "Quib.Ini"));
+}
+
+std::string Installation::ProbeLog() const {
+  return ReadFileBytes(Wide(folder_ + "probe-log.txt"));
+}
+
+std::vector<Installation::ProbeRecord> Installation::ProbeRecords() const {
+  std::string log = ProbeLog();
+  std::vector<ProbeRecord> records;
+  std::size_t pos = 0;
+  while (pos < log.size()) {
+    std::size_t end = log.find('\n', pos);
+    if (end == std::string::npos) break;  // a record still being written
+    std::string line = log.substr(pos, end - pos);
+    pos = end + 1;
+    if (line.rfind("exe ", 0) == 0) records.push_back({line.substr(4), "", ""});
+    if (records.empty()) continue;
+    if (line.rfind("args ", 0) == 0) records.back().arguments = line.substr(5);
+    if (line.rfind("cwd ", 0) == 0) records.back().folder = line.substr(4);
+  }
+  return records;
+}
+
+bool Installation::WaitForProbeRecords(std::size_t count, std::chrono::milliseconds timeout) const {
+  return WaitFor([&] { return ProbeRecords().size() >= count; }, timeout);
+}
+
+QuibProcess::QuibProcess(const Installation& installation) {
+  std::wstring exe = Wide(installation.folder() + "Quib.exe");
+  std::wstring commandLine = L"\"" + exe + L"\"";
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                 Wide(installation.folder()).c_str(), &startup, &info_);
+  // Start-up is over once the popup exists: it is created after the panel's handler has run.
+  WaitFor([this] { return Popup() != nullptr; });
+  Sleep(300);
+}
+
+QuibProcess::~QuibProcess() {
+  if (Running()) {
+    TerminateProcess(info_.hProcess, 1);
+    WaitForSingleObject(info_.hProcess, 5000);
+  }
+  CloseHandle(info_.hThread);
+  CloseHandle(info_.hProcess);
+}
+
+bool QuibProcess::Running() const {
+  return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+long QuibProcess::WaitForExit(std::chrono::milliseconds timeout) const {
+  if (WaitForSingleObject(info_.hProcess, static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0) {
+    return -1;
+  }
+  DWORD code = 0;
+  GetExitCodeProcess(info_.hProcess, &code);
+  return static_cast<long>(code);
+}
+
+namespace {
+struct ClassSearch {
+  DWORD process;
+  const wchar_t* className;
+  HWND found;
+};
+BOOL CALLBACK FindByClass(HWND window, LPARAM lParam) {
+  auto* search = reinterpret_cast<ClassSearch*>(lParam);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  wchar_t className[64] = {};
+  GetClassNameW(window, className, 64);
+  if (process == search->process && lstrcmpW(className, search->className) == 0) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+HWND WindowOfClass(DWORD process, const wchar_t* className) {
+  ClassSearch search = {process, className, nullptr};
+  EnumWindows(FindByClass, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+}  // namespace
+
+HWND QuibProcess::Panel() const {
+  return WindowOfClass(info_.dwProcessId, L"TFQuib1");
+}
+HWND QuibProcess::Popup() const {
+  return WindowOfClass(info_.dwProcessId, L"TFQuib2");
+}
+
+HWND QuibProcess::WaitForBox(const std::string& caption, std::chrono::milliseconds timeout) const {
+  BoxSearch search = {info_.dwProcessId, Wide(caption), nullptr};
+  WaitFor(
+      [&] {
+        EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+      },
+      timeout);
+  return search.found;
+}
+
+bool QuibProcess::HasBox() const {
+  BoxSearch search = {info_.dwProcessId, L"", nullptr};
+  EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
+  return search.found != nullptr;
+}
+
+long RunAndWait(const std::string& exe, std::chrono::milliseconds timeout) {
+  std::wstring path = Wide(exe);
+  std::wstring commandLine = L"\"" + path + L"\"";
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info = {};
+  if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      nullptr, &startup, &info)) {
+    return -2;
+  }
+  long code = -1;
+  if (WaitForSingleObject(info.hProcess, static_cast<DWORD>(timeout.count())) == WAIT_OBJECT_0) {
+    DWORD exit = 0;
+    GetExitCodeProcess(info.hProcess, &exit);
+    code = static_cast<long>(exit);
+  } else {
+    TerminateProcess(info.hProcess, 1);
+  }
+  CloseHandle(info.hThread);
+  CloseHandle(info.hProcess);
+  return code;
+}
+
+std::string BoxText(HWND box) {
+  wchar_t text[2048] = {};
+  GetDlgItemTextW(box, 65535, text, 2048);
+  return Utf8(text);
+}
+
+void Answer(HWND box, int button) {
+  PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
+}
+
+void KeyDown(WORD vk) {
+  SendKey(vk, false);
+}
+void KeyUp(WORD vk) {
+  SendKey(vk, true);
+}
+
+void Press(const std::vector<WORD>& chord, WORD key) {
+  for (WORD vk : chord) KeyDown(vk);
+  Sleep(60);
+  KeyDown(key);
+  Sleep(80);
+  KeyUp(key);
+  for (WORD vk : chord) KeyUp(vk);
+  Sleep(60);
+}
+
+void RightButton(bool down) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
+  SendInput(1, &input, sizeof input);
+}
+
+void Stroke(POINT from, POINT to) {
+  constexpr int kSteps = 12;
+  for (int i = 0; i <= kSteps; ++i) {
+    SetCursorPos(from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps);
+    Sleep(30);
+  }
+}
+
+void Gesture(const std::vector<WORD>& chord, POINT from, POINT to) {
+  SetCursorPos(from.x, from.y);
+  Sleep(50);
+  for (WORD vk : chord) KeyDown(vk);
+  Sleep(60);
+  Stroke(from, to);
+  Sleep(60);
+  // Released in reverse, so that Alt is never let go alone and the window's menu stays shut.
+  for (auto vk = chord.rbegin(); vk != chord.rend(); ++vk) KeyUp(*vk);
+  Sleep(100);
+}
+
+void DropFiles(DWORD process, HWND window, const std::vector<std::string>& paths) {
+  std::wstring list;
+  for (const std::string& path : paths) list += Wide(path) + L'\0';
+  list += L'\0';
+  std::string block(sizeof(DROPFILES) + list.size() * sizeof(wchar_t), '\0');
+  DROPFILES header = {};
+  header.pFiles = sizeof(DROPFILES);
+  header.fWide = TRUE;
+  CopyMemory(block.data(), &header, sizeof header);
+  CopyMemory(block.data() + sizeof header, list.data(), list.size() * sizeof(wchar_t));
+  // A drop handle is memory of the receiving process; a fixed block's handle is its address.
+  // Wine carries no handle across with a posted WM_DROPFILES, so the block is placed there.
+  HANDLE target = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, process);
+  void* remote = VirtualAllocEx(target, nullptr, block.size(), MEM_COMMIT, PAGE_READWRITE);
+  WriteProcessMemory(target, remote, block.data(), block.size(), nullptr);
+  CloseHandle(target);
+  PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
+}
+
+HWND FindVisibleWindow(const wchar_t* caption) {
+  HWND window = FindWindowW(nullptr, caption);
+  return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+void ClickButton(HWND parent, const std::string& caption) {
+  HWND button = FindWindowExW(parent, nullptr, L"Button", Wide(caption).c_str());
+  PostMessageW(button, BM_CLICK, 0, 0);
+}
+
+}  // namespace quib::wine

@@ -1,0 +1,87 @@
+// Drives Quib.exe from outside, as a user would: input through SendInput and SetCursorPos,
+// windows found by class or caption, message boxes read and answered, the notification-area
+// callback posted to the panel. Texts cross this interface in UTF-8.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quib::wine {
+
+using namespace std::chrono_literals;
+
+// Polls until the condition holds; false when the time ran out first.
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5000ms);
+
+std::string Utf8(const std::wstring& text);
+std::wstring Wide(const std::string& utf8);
+// UTF-8 text in code page 932 bytes, as the settings file holds it.
+std::string Cp932(const std::string& utf8);
+
+// A folder of its own holding Quib.exe, the probe as probe.exe and as QuibIni.exe, and the
+// settings file; removed again at the end.
+class Installation {
+ public:
+  explicit Installation(const std::string& name);
+  ~Installation();
+  const std::string& folder() const { return folder_; }  // with its final backslash
+  void WriteSettings(const std::string& utf8Text) const;
+  std::string SettingsBytes() const;
+
+  // The probe's records, in order: the program's file name, its arguments, its folder.
+  struct ProbeRecord {
+    std::string exe, arguments, folder;
+  };
+  std::vector<ProbeRecord> ProbeRecords() const;
+  std::string ProbeLog() const;
+  bool WaitForProbeRecords(std::size_t count, std::chrono::milliseconds timeout = 5000ms) const;
+
+ private:
+  std::string folder_;
+};
+
+// One running Quib.exe.
+class QuibProcess {
+ public:
+  explicit QuibProcess(const Installation& installation);
+  ~QuibProcess();  // ends the process if it still runs
+  bool Running() const;
+  // Waits for the end; the exit code, or -1 when it did not end in time.
+  long WaitForExit(std::chrono::milliseconds timeout) const;
+  HWND Panel() const;  // the hidden main window, found by its class
+  HWND Popup() const;
+  DWORD Id() const { return info_.dwProcessId; }
+
+  // A #32770 box of this process with the caption; null when none appears in time.
+  HWND WaitForBox(const std::string& caption, std::chrono::milliseconds timeout = 5000ms) const;
+  bool HasBox() const;
+
+ private:
+  PROCESS_INFORMATION info_ = {};
+};
+
+long RunAndWait(const std::string& exe, std::chrono::milliseconds timeout);
+
+std::string BoxText(HWND box);      // the static control 65535
+void Answer(HWND box, int button);  // IDOK or IDCANCEL
+
+void KeyDown(WORD vk);
+void KeyUp(WORD vk);
+void Press(const std::vector<WORD>& chord, WORD key);  // chord held around one key press
+void RightButton(bool down);
+// Moves the pointer from one point to another in steps a tick apart.
+void Stroke(POINT from, POINT to);
+// The stroke drawn with the chord held.
+void Gesture(const std::vector<WORD>& chord, POINT from, POINT to);
+
+// Delivers a drop of the files to a window of the process, as the shell's drag and drop would.
+void DropFiles(DWORD process, HWND window, const std::vector<std::string>& paths);
+
+HWND FindVisibleWindow(const wchar_t* caption);
+void ClickButton(HWND parent, const std::string& caption);
+
+}  // namespace quib::wine
