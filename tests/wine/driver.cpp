@@ -332,6 +332,68 @@ void DropFiles(DWORD process, HWND window, const std::vector<std::string>& paths
   PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
 }
 
+namespace {
+std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
+  if (at + 4 > bytes.size()) return 0;
+  auto b = [&](std::size_t i) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i]));
+  };
+  return b(at) << 24 | b(at + 1) << 16 | b(at + 2) << 8 | b(at + 3);
+}
+int Shift(std::uint32_t mask) {
+  int shift = 0;
+  while (mask && !(mask & 1)) {
+    mask >>= 1;
+    ++shift;
+  }
+  return shift;
+}
+}  // namespace
+
+Screenshot::Screenshot(const std::string& name) {
+  char folder[MAX_PATH] = {};
+  if (!GetEnvironmentVariableA("QUIB_ARTIFACTS", folder, MAX_PATH)) return;
+  std::wstring base = L"Z:" + Wide(folder) + L"/" + Wide(name);
+  HANDLE request = CreateFileW((base + L".shot-request").c_str(), GENERIC_WRITE, 0, nullptr,
+                               CREATE_ALWAYS, 0, nullptr);
+  CloseHandle(request);
+  std::wstring done = base + L".shot-done";
+  if (!WaitFor([&] { return GetFileAttributesW(done.c_str()) != INVALID_FILE_ATTRIBUTES; },
+               10000ms)) {
+    return;
+  }
+  bytes_ = ReadFileBytes(base + L".xwd");
+  // The header is big-endian 32-bit fields: size, version, format, depth, width, height, x
+  // offset, byte order, unit, bit order, pad, bits per pixel, bytes per line, visual class,
+  // the three colour masks, bits per colour, colour-map entries, colours, ...
+  std::uint32_t headerSize = BigEndian(bytes_, 0);
+  if (headerSize < 100 || BigEndian(bytes_, 4) != 7 || BigEndian(bytes_, 8) != 2) return;
+  lsbFirst_ = BigEndian(bytes_, 28) == 0;
+  bytesPerLine_ = BigEndian(bytes_, 48);
+  for (int i = 0; i < 3; ++i) masks_[i] = BigEndian(bytes_, 56 + 4 * i);
+  pixels_ = headerSize + BigEndian(bytes_, 76) * 12;
+  int width = static_cast<int>(BigEndian(bytes_, 16)),
+      height = static_cast<int>(BigEndian(bytes_, 20));
+  // Xvfb's depth 24 stores each pixel in a 32-bit unit, whatever bits per pixel says.
+  bytesPerPixel_ = width > 0 ? bytesPerLine_ / static_cast<std::size_t>(width) : 0;
+  if (bytesPerPixel_ < 3 || bytesPerPixel_ > 4) return;
+  if (pixels_ + bytesPerLine_ * height > bytes_.size()) return;
+  width_ = width;
+  height_ = height;
+}
+
+COLORREF Screenshot::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return CLR_INVALID;
+  std::size_t at = pixels_ + bytesPerLine_ * y + bytesPerPixel_ * x;
+  std::uint32_t pixel = 0;
+  for (std::size_t i = 0; i < bytesPerPixel_; ++i) {
+    std::uint32_t byte = static_cast<unsigned char>(bytes_[at + i]);
+    pixel |= lsbFirst_ ? byte << (8 * i) : byte << (8 * (bytesPerPixel_ - 1 - i));
+  }
+  auto channel = [&](int i) { return static_cast<BYTE>((pixel & masks_[i]) >> Shift(masks_[i])); };
+  return RGB(channel(0), channel(1), channel(2));
+}
+
 HWND FindVisibleWindow(const wchar_t* caption) {
   HWND window = FindWindowW(nullptr, caption);
   return window && IsWindowVisible(window) ? window : nullptr;

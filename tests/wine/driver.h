@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -80,6 +81,22 @@ void Gesture(const std::vector<WORD>& chord, POINT from, POINT to);
 
 // Delivers a drop of the files to a window of the process, as the shell's drag and drop would.
 void DropFiles(DWORD process, HWND window, const std::vector<std::string>& paths);
+
+// A picture of the whole display, taken by xwd outside Wine and kept as an artifact NAME.xwd
+// (scripts/wine-tests takes it when asked through a file in $QUIB_ARTIFACTS).
+class Screenshot {
+ public:
+  explicit Screenshot(const std::string& name);
+  bool taken() const { return width_ > 0; }
+  COLORREF At(int x, int y) const;  // CLR_INVALID outside
+
+ private:
+  std::string bytes_;
+  int width_ = 0, height_ = 0;
+  std::size_t pixels_ = 0, bytesPerLine_ = 0, bytesPerPixel_ = 0;
+  bool lsbFirst_ = true;
+  std::uint32_t masks_[3] = {};
+};
 
 HWND FindVisibleWindow(const wchar_t* caption);
 void ClickButton(HWND parent, const std::string& caption);

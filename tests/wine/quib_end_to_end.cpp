@@ -99,6 +99,40 @@ TEST_F(QuibEndToEnd, ConfirmationModeStartsOnOkOnly) {
   EXPECT_TRUE(at_.WaitForProbeRecords(1));
 }
 
+TEST_F(QuibEndToEnd, TraceDisplayModeShowsTheQuadrantsOverTheStroke) {
+  at_.WriteSettings(Settings(at_, "MODE=2\r\n"));
+  QuibProcess quib(at_);
+  LeftToRight(kSelectChord);  // (300, 400) to (600, 400): squared, a box 300 pixels wide
+  HWND popup = quib.Popup();
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(popup) != 0; }));
+  Sleep(300);
+  RECT r;
+  GetWindowRect(popup, &r);
+  EXPECT_EQ(r.left, 298);
+  EXPECT_EQ(r.right - r.left, 304);
+  EXPECT_EQ(r.bottom - r.top, 304);
+  EXPECT_LE(r.top, 398);
+  EXPECT_GE(r.bottom, 402);
+
+  // The display as X holds it is kept for a look. Xvfb's picture of a Wine popup does not show
+  // what the window shows (its pixels come out packed three bytes to four), so the colours
+  // are read through the screen's device context instead.
+  EXPECT_TRUE(Screenshot("trace-display").taken())
+      << "no screenshot; run through scripts/wine-tests";
+  HDC screen = GetDC(nullptr);
+  auto at = [&](int x, int y) { return GetPixel(screen, x, y); };
+  // Inside each quadrant, away from the path along its top and from the neutral square.
+  const int left = r.left + 2, top = r.top + 2, side = r.right - r.left - 4, q = side / 8;
+  EXPECT_EQ(at(left + q, top + q), RGB(255, 0, 0)) << "upper left";
+  EXPECT_EQ(at(left + side - q, top + q), RGB(0, 255, 0)) << "upper right";
+  EXPECT_EQ(at(left + q, top + side - q), RGB(0, 0, 255)) << "lower left";
+  EXPECT_EQ(at(left + side - q, top + side - q), RGB(255, 255, 0)) << "lower right";
+  EXPECT_EQ(at(left + side / 2, top + side / 2), RGB(255, 255, 255)) << "neutral square";
+  // The path along y 400, between its samples at x 300 and 325 and their circles.
+  EXPECT_EQ(at(312, 400), RGB(0, 0, 0)) << "path";
+  ReleaseDC(nullptr, screen);
+}
+
 TEST_F(QuibEndToEnd, AMissingProgramGivesTheFailureBox) {
   at_.WriteSettings("[CMD0]\r\nDISCRIPTION=probe\r\nCMDLINE=" + at_.folder() +
                     "missing.exe\r\nRUNPOS=111111111\r\nACTCODE=lr\r\n");
@@ -235,11 +269,18 @@ TEST_F(QuibEndToEnd, ClosingAsksCancelKeepsItRunningOkEndsItWithCodeZero) {
   Sleep(300);
   EXPECT_TRUE(quib.Running());
 
+  // With no X notification area, Wine's explorer shows the icons in a window of its own,
+  // visible while it holds any.
+  EXPECT_TRUE(WaitFor([] { return FindVisibleWindow(L"Wine System Tray") != nullptr; }))
+      << "no icon shown";
+
   PostMessageW(panel, WM_CLOSE, 0, 0);
   box = quib.WaitForBox(caption);
   ASSERT_NE(box, nullptr);
   Answer(box, IDOK);
   EXPECT_EQ(quib.WaitForExit(10000ms), 0);
+  EXPECT_TRUE(WaitFor([] { return FindVisibleWindow(L"Wine System Tray") == nullptr; }))
+      << "an icon is left";
 }
 
 }  // namespace

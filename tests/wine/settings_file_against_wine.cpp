@@ -343,6 +343,17 @@ TEST_P(SettingsFileAgainstWine, WritesReadBackAlikeAndTouchOnlyTheirKey) {
   }
 }
 
+// Run as root, Wine writes read-only files too, so the failure both must report is a file
+// whose folder is missing.
+TEST(SettingsFileWrite, FailsAlikeWhereTheFolderIsMissing) {
+  char temp[MAX_PATH];
+  GetTempPathA(sizeof temp, temp);
+  const std::string path = std::string(temp) + "quib-no-such-folder\\Quib.Ini";
+  EXPECT_FALSE(WritePrivateProfileStringA("SYSTEM", "LINK", "lr", path.c_str()));
+  EXPECT_FALSE(OurWrite(path, "SYSTEM", "LINK", "lr"));
+  EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 INSTANTIATE_TEST_SUITE_P(Corpus, SettingsFileAgainstWine, testing::ValuesIn(CorpusFiles()),
                          [](const testing::TestParamInfo<std::string>& info) {
                            std::string name = info.param.empty() ? "missing" : info.param;

@@ -79,7 +79,14 @@ LRESULT Win32Platform::formMessage(Form& f, UINT message, WPARAM wParam, LPARAM 
 LRESULT Win32Platform::panelMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
   handled = true;
   if (message == WM_TIMER && (wParam == TimerIds[0] || wParam == TimerIds[1])) {
-    if (sink_) sink_->OnTimer(wParam == TimerIds[0] ? TimerId::Timer1 : TimerId::Timer2);
+    const TimerId timer = wParam == TimerIds[0] ? TimerId::Timer1 : TimerId::Timer2;
+    if (!timers_[index(timer)].enabled) {
+      // A stopped timer is left to run until it next fires; see applyTimer.
+      KillTimer(form(FormId::FQuib1).window, wParam);
+      timers_[index(timer)].armed = false;
+    } else if (sink_) {
+      sink_->OnTimer(timer);
+    }
     return 0;
   }
   if (message == WM_TRAYICON) {
@@ -120,14 +127,21 @@ void Win32Platform::RunMessageLoop(EventSink& sink) {
 }
 
 // As the class library's timer: every change makes the timer anew, so the next tick is a whole
-// period away; a period of 0 stops it.
+// period away; a period of 0 stops it. SetTimer on a running timer replaces it, and its ticks are
+// dropped while it is stopped, so a stop is free and a restart costs one call: the tick's stages
+// stop and restart Timer1 on every tick.
 void Win32Platform::applyTimer(TimerId timer) {
   HWND panel = form(FormId::FQuib1).window;
   if (!panel) return;
   UINT_PTR id = TimerIds[index(timer)];
-  KillTimer(panel, id);
-  const TimerState& t = timers_[index(timer)];
-  if (t.enabled && t.interval > 0) SetTimer(panel, id, t.interval, nullptr);
+  TimerState& t = timers_[index(timer)];
+  if (!t.enabled) return;
+  if (t.interval > 0) {
+    t.armed = SetTimer(panel, id, t.interval, nullptr) != 0;
+  } else if (t.armed) {
+    KillTimer(panel, id);
+    t.armed = false;
+  }
 }
 
 void Win32Platform::SetTimerEnabled(TimerId timer, bool enabled) {

@@ -138,6 +138,7 @@ class Win32Platform : public Platform {
   struct TimerState {
     bool enabled = false;
     std::uint32_t interval = 0;
+    bool armed = false;  // the system's timer exists; it may outlive a stop by one tick
   };
   static int index(TimerId t) { return t == TimerId::Timer1 ? 0 : 1; }
   Form& form(FormId id) { return forms_[static_cast<int>(id)]; }
