@@ -2,6 +2,10 @@
 // drawn with both chords, a hot key pressed and the file reloaded. Whatever the file says: no
 // crash, the engine's state stays in range, Timer1 runs again after each tick, and the only
 // write is LINK with a trace.
+//
+// Nothing here looks at the popup's pixels or the desktop's record, so the image is not painted
+// and the record is dropped after each check: filling a screen-sized image for every shown
+// trace, and growing the record by every tick's timer switches, cost the fuzzer most of its time.
 #include <cstdlib>
 #include <string>
 
@@ -10,6 +14,26 @@
 #include "support/started_program.h"
 
 namespace {
+
+class UnpaintedCanvas : public quib::Canvas {
+ public:
+  void SetSize(std::int32_t, std::int32_t) override {}
+  void SetPen(quib::Rgb) override {}
+  void SetBrush(quib::Rgb) override {}
+  void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void Ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void MoveTo(std::int32_t, std::int32_t) override {}
+  void LineTo(std::int32_t, std::int32_t) override {}
+};
+
+class Desktop : public quib::fuzz::MemorySettingsSim {
+ public:
+  using MemorySettingsSim::MemorySettingsSim;
+  quib::Canvas& PopupCanvas() override { return canvas_; }
+
+ private:
+  UnpaintedCanvas canvas_;
+};
 
 void Check(quib::Quib& q, quib::fuzz::MemorySettingsSim& sim) {
   const quib::EngineState& e = q.engine;
@@ -20,6 +44,7 @@ void Check(quib::Quib& q, quib::fuzz::MemorySettingsSim& sim) {
     if (w.section != "SYSTEM" || w.key != "LINK") std::abort();
     if (w.value.find_first_not_of("lrLR") != std::string::npos) std::abort();
   }
+  sim.ClearEvents();
 }
 
 void Hold(quib::fuzz::MemorySettingsSim& sim, const quib::TriggerChord& chord, bool held) {
@@ -45,7 +70,7 @@ void Stroke(quib::Quib& q, quib::fuzz::MemorySettingsSim& sim, const quib::Trigg
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  quib::fuzz::MemorySettingsSim sim(std::string(reinterpret_cast<const char*>(data), size));
+  Desktop sim(std::string(reinterpret_cast<const char*>(data), size));
   quib::Program program(sim);
   quib::Quib& q = program.quib();
   quib::test::StartUp(sim, program);

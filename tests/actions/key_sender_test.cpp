@@ -78,6 +78,9 @@ const SequenceCase kSequences[] = {
     {"{TAB   2}", Taps(9, 2)},
     {"{TAB +2}", Taps(9, 2)},
     {"{TAB 2147483648}{TAB $FFFFFFFF}{TAB -2147483648}{TAB $100000000}", ""},
+    // Past 16 bits, every press is sent.
+    {"{TAB 65537}", Taps(9, 65537)},
+    {"{TAB $10001}", Taps(9, 65537)},
     {"{a 2}", Taps(65, 2)},
     {"{A 0}", "down 16, up 16"},
     // Unclosed braces end the sequence.
