@@ -68,6 +68,15 @@ TEST_P(SettingsFile, LongValuesAreCutTo1023Bytes) {
   EXPECT_EQ(Read("SYSTEM", "LINK"), std::string(1023, 'x'));
 }
 
+TEST_P(SettingsFile, ACutInsideACharacterLeavesNoStrayByte) {
+  // 1022 bytes, then a double-byte character across the 1023-byte limit.
+  const std::string value = std::string(1022, 'x') + Sjis("表") + "y";
+  folder.Write("Quib.Ini", "[SYSTEM]\r\nLINK=" + value + "\r\n");
+  const std::string read = Read("SYSTEM", "LINK");
+  EXPECT_EQ(read.find('\0'), std::string::npos);
+  EXPECT_TRUE(read == value.substr(0, 1022) || read == value.substr(0, 1023)) << read.size();
+}
+
 TEST_P(SettingsFile, WriteAddsAndReplacesAKey) {
   ASSERT_TRUE(platform.WriteSettingText(path, "SYSTEM", "LINK", "lr"));
   EXPECT_EQ(Read("SYSTEM", "LINK"), "lr");

@@ -1,6 +1,8 @@
 // The settings file through the system's own private-profile functions. Their "A" forms pass
 // the code page 932 bytes of the file through unchanged; only the path is text the system
 // interprets, in its ANSI code page.
+#include <cstring>
+
 #include "platform/win32/code_page.h"
 #include "platform/win32/short_path.h"
 #include "platform/win32/win32_platform.h"
@@ -35,11 +37,13 @@ class ProfileReader : public SettingsReader {
 
   std::string ReadText(std::string_view section, std::string_view key,
                        std::string_view defaultText) override {
-    char value[1024];
+    char value[1024] = {};
     DWORD length = GetPrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
                                             std::string(defaultText).c_str(), value, sizeof value,
                                             path_.c_str());
-    return std::string(value, length);
+    // Where the cut falls inside a double-byte character the count includes a byte the call
+    // never wrote: the text ends at its terminator.
+    return std::string(value, strnlen(value, length));
   }
 
  private:
