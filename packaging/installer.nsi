@@ -69,9 +69,12 @@ Section "Start with Windows" SecStartup
   CreateShortcut "$SMSTARTUP\Plimsorvane.lnk" "$INSTDIR\Quib.exe" "" "$INSTDIR\Quib.exe" 0
 SectionEnd
 
-; The uninstaller removes what the installer put there. Quib.Ini stays unless the user says so:
+; The uninstaller removes what the installer put there, the registry first: its own file goes
+; last but for the folder, so a caller can tell that it is done. Quib.Ini stays unless the user says so:
 ; interactively by answering the question, silently with /REMOVESETTINGS.
 Section "Uninstall"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  DeleteRegKey HKCU "Software\Plimsorvane"
   Delete "$INSTDIR\Quib.exe"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\guide.md"
@@ -85,8 +88,6 @@ Section "Uninstall"
   Call un.RemoveSettingsIfAsked
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
-  DeleteRegKey HKCU "${UNINSTALL_KEY}"
-  DeleteRegKey HKCU "Software\Plimsorvane"
 SectionEnd
 
 !include "FileFunc.nsh"

@@ -95,7 +95,8 @@ bool UninstallKeyExists() {
   return true;
 }
 
-// The uninstaller copies itself away and runs from there, so its own end says nothing.
+// The uninstaller copies itself away and runs from there, so its own end says nothing; its file
+// is the last it removes but for the folder.
 void Uninstall(const std::wstring& options) {
   fs::path uninstaller = InstallFolder() / L"Uninstall.exe";
   ASSERT_EQ(Run(L"\"" + uninstaller.wstring() + L"\" " + options), 0u);
@@ -158,7 +159,7 @@ TEST(Installer, InstallsRunsEndsAndUninstallsLeavingTheSettings) {
 TEST(Installer, RemovesTheSettingsWhenAsked) {
   ASSERT_NO_FATAL_FAILURE(Install());
   ASSERT_NO_FATAL_FAILURE(Uninstall(L"/S /REMOVESETTINGS"));
-  EXPECT_FALSE(fs::exists(InstallFolder()));
+  EXPECT_TRUE(WaitFor([] { return !fs::exists(InstallFolder()); }));
 }
 
 }  // namespace
