@@ -92,7 +92,15 @@ void Win32Platform::ShowWindow(WindowHandle window, std::int32_t command) {
 }
 
 void Win32Platform::SetForegroundWindow(WindowHandle window) {
-  ::SetForegroundWindow(FromNumber<HWND>(window));
+  HWND target = FromNumber<HWND>(window);
+  if (::SetForegroundWindow(target)) return;
+  // Windows lets only the process with the last input take the foreground, and polled key
+  // states are no input of ours; sharing the input state of the window in front lifts that.
+  DWORD front = ::GetWindowThreadProcessId(::GetForegroundWindow(), nullptr);
+  DWORD own = ::GetCurrentThreadId();
+  if (front == 0 || front == own || !::AttachThreadInput(own, front, TRUE)) return;
+  ::SetForegroundWindow(target);
+  ::AttachThreadInput(own, front, FALSE);
 }
 
 }  // namespace quib::win32
