@@ -102,7 +102,7 @@ void FormCreate(Quib& q) {
   p.AcceptDrops(FormId::FQuib1);
   p.SetHintHidePause(10000);
   EngineState& e = q.engine;
-  e.LastHotKeyCommand = 99;
+  e.LastHotKeyCommand = NoHotKeyCommand;
   q.PopupReshow = 0;
   e.PathLength = 0;
   e.PathArmed = 0;
