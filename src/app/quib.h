@@ -15,11 +15,8 @@ namespace quib {
 // An error the application object reports in its error box: the text and a period.
 class QuibError : public std::runtime_error {
  public:
-  explicit QuibError(std::string text) : std::runtime_error(text), text_(std::move(text)) {}
-  const std::string& text() const { return text_; }
-
- private:
-  std::string text_;
+  explicit QuibError(const std::string& text) : std::runtime_error(text) {}
+  std::string text() const { return what(); }
 };
 
 struct Quib {
