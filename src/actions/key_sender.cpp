@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/cp932.h"
 #include "platform/platform.h"
 
 namespace quib {
@@ -35,21 +36,9 @@ constexpr KeyName kKeyNameTable[] = {
 };
 static_assert(std::size(kKeyNameTable) == 42);
 
-char AsciiUpper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool NameEquals(std::string_view name, std::string_view tableName) {
-  if (name.size() != tableName.size()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (AsciiUpper(name[i]) != tableName[i]) return false;
-  }
-  return true;
-}
-
 std::optional<std::uint8_t> FindKeyName(std::string_view name) {
   for (const KeyName& entry : kKeyNameTable) {
-    if (NameEquals(name, entry.name)) return entry.vk;
+    if (SameTextIgnoringCase(name, entry.name)) return entry.vk;
   }
   return std::nullopt;
 }

@@ -1,22 +1,12 @@
 #include "platform/shortcut_text.h"
 
+#include "platform/cp932.h"
+
 namespace quib {
 namespace {
 
-char FoldAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-  }
-  return true;
-}
-
 bool StripPrefix(std::string_view& text, std::string_view prefix) {
-  if (text.size() < prefix.size() || !SameText(text.substr(0, prefix.size()), prefix)) {
+  if (text.size() < prefix.size() || !SameTextIgnoringCase(text.substr(0, prefix.size()), prefix)) {
     return false;
   }
   text.remove_prefix(prefix.size());
@@ -86,7 +76,7 @@ ShortCut ParseShortCutText(std::string_view text,
   // low byte, so only the low bytes 0 to 7 add names there.
   for (std::uint16_t code = 8; code <= 597; ++code) {
     std::string name = KeyName(static_cast<std::uint8_t>(code & 0xFF), keyName);
-    if (!name.empty() && SameText(name, text)) {
+    if (!name.empty() && SameTextIgnoringCase(name, text)) {
       result.code = code;
       return result;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/cp932.h"
 #include "platform/shortcut_text.h"
 #include "settings/ini_file.h"
 
@@ -311,7 +312,7 @@ void SimPlatform::KeybdEvent(std::uint8_t vk, bool up) {
 }
 
 bool SimPlatform::IsDBCSLeadByte(std::uint8_t byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+  return IsLeadByte(byte);
 }
 
 std::uint32_t SimPlatform::GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) {

@@ -1,0 +1,28 @@
+// Byte-level rules of code page 932, the encoding of every text the program handles.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace quib {
+
+// The first byte of a double-byte character.
+inline bool IsLeadByte(unsigned char c) {
+  return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+inline char FoldAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Equal but for the case of ASCII letters; for texts whose double-byte characters do not
+// matter (key names), as a trail byte may be folded too.
+inline bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace quib
