@@ -155,7 +155,7 @@ class Win32Platform : public Platform {
   LRESULT formMessage(Form& f, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT panelMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
   void applyTimer(TimerId timer);
-  // dialogs.cpp
+  // message_box.cpp
   std::vector<HWND> disableTaskWindows();
 
   HINSTANCE instance_;
