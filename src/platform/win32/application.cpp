@@ -83,7 +83,7 @@ std::string Win32Platform::ProgramFolder() {
     path.resize(path.size() * 2);
   }
   std::wstring folder = path.substr(0, path.find_last_of(L'\\') + 1);
-  return Narrow(FitsCodePage932(folder) ? folder : ShortPathName(folder));
+  return PathText(folder);
 }
 
 void Win32Platform::SetApplicationTitle(std::string_view title) {

@@ -26,12 +26,6 @@ DWORD TrayMessage(TrayOp op) {
   return NIM_DELETE;
 }
 
-// A path the code page cannot spell is handed on by its short (8.3) name, which names the
-// same file; without one, it goes as well as it can.
-std::string PathText(const std::wstring& path) {
-  return Narrow(FitsCodePage932(path) ? path : ShortPathName(path));
-}
-
 }  // namespace
 
 std::intptr_t Win32Platform::ShellExecute(std::string_view verb, std::string_view file,

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/code_page.h"
+
 namespace quib::win32 {
 
 std::wstring ShortPathName(const std::wstring& path) {
@@ -12,6 +14,10 @@ std::wstring ShortPathName(const std::wstring& path) {
   if (length == 0 || length >= size) return path;
   shortName.resize(length);
   return shortName;
+}
+
+std::string PathText(const std::wstring& path) {
+  return Narrow(FitsCodePage932(path) ? path : ShortPathName(path));
 }
 
 }  // namespace quib::win32

@@ -9,4 +9,8 @@ namespace quib::win32 {
 // The short form of an existing path, or the path itself when the system has none.
 std::wstring ShortPathName(const std::wstring& path);
 
+// An existing path in code page 932: as it is where the code page spells it, else by its short
+// name, which names the same file; without one, as well as the code page can.
+std::string PathText(const std::wstring& path);
+
 }  // namespace quib::win32
