@@ -13,28 +13,29 @@ std::wstring Widen(std::string_view cp932) {
   return wide;
 }
 
-namespace {
-
-std::string narrow(std::wstring_view text, BOOL* lossy) {
+std::string Encode(unsigned codePage, std::wstring_view text, bool* lossy) {
+  if (lossy) *lossy = false;
   if (text.empty()) return {};
   int size = static_cast<int>(text.size());
   DWORD flags = lossy ? WC_NO_BEST_FIT_CHARS : 0;
+  BOOL usedDefault = FALSE;
+  BOOL* defaultSeen = lossy ? &usedDefault : nullptr;
   int length =
-      WideCharToMultiByte(CodePage932, flags, text.data(), size, nullptr, 0, nullptr, lossy);
+      WideCharToMultiByte(codePage, flags, text.data(), size, nullptr, 0, nullptr, defaultSeen);
   std::string bytes(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CodePage932, flags, text.data(), size, bytes.data(), length, nullptr, lossy);
+  WideCharToMultiByte(codePage, flags, text.data(), size, bytes.data(), length, nullptr,
+                      defaultSeen);
+  if (lossy) *lossy = usedDefault != FALSE;
   return bytes;
 }
 
-}  // namespace
-
 std::string Narrow(std::wstring_view text) {
-  return narrow(text, nullptr);
+  return Encode(CodePage932, text);
 }
 
 bool FitsCodePage932(std::wstring_view text) {
-  BOOL lossy = FALSE;
-  narrow(text, &lossy);
+  bool lossy = false;
+  Encode(CodePage932, text, &lossy);
   return !lossy;
 }
 

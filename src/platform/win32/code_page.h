@@ -10,6 +10,9 @@ namespace quib::win32 {
 inline constexpr unsigned CodePage932 = 932;
 
 std::wstring Widen(std::string_view cp932);
+// text in codePage. Given lossy, no character is replaced by a look-alike, and lossy tells
+// whether one had no form there and became "?".
+std::string Encode(unsigned codePage, std::wstring_view text, bool* lossy = nullptr);
 // Characters that code page 932 lacks become "?".
 std::string Narrow(std::wstring_view text);
 // True when every character of text has a code page 932 form.

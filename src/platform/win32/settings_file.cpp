@@ -15,20 +15,12 @@ namespace {
 std::string AnsiPath(const std::string& cp932) {
   if (GetACP() == CodePage932) return cp932;
   std::wstring wide = Widen(cp932);
-  BOOL lossy = FALSE;
-  auto ansi = [&lossy](const std::wstring& text) {
-    int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(),
-                                     static_cast<int>(text.size()), nullptr, 0, nullptr, &lossy);
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()),
-                        bytes.data(), length, nullptr, &lossy);
-    return bytes;
-  };
-  std::string path = ansi(wide);
+  bool lossy = false;
+  std::string path = Encode(CP_ACP, wide, &lossy);
   if (!lossy) return path;
   // The file itself may not exist yet; its folder does.
   std::size_t cut = wide.find_last_of(L'\\') + 1;
-  return ansi(ShortPathName(wide.substr(0, cut)) + wide.substr(cut));
+  return Encode(CP_ACP, ShortPathName(wide.substr(0, cut)) + wide.substr(cut), &lossy);
 }
 
 class ProfileReader : public SettingsReader {
