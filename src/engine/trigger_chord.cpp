@@ -1,5 +1,7 @@
 #include "engine/trigger_chord.h"
 
+#include <span>
+
 #include "platform/platform.h"
 
 namespace quib {
@@ -30,6 +32,13 @@ constexpr TriggerChord kChords[16] = {
     {{Middle, Middle}, {Alt, Ctrl, Shift, Left}},  // middle button alone
 };
 
+bool AnyHeld(Platform& p, std::span<const std::int32_t> keys) {
+  for (std::int32_t key : keys) {
+    if (KeyHeld(p, key)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void DecodeTriggerChord(std::int32_t code, TriggerChord& chord) {
@@ -45,20 +54,11 @@ bool ChordComplete(Platform& p, const TriggerChord& chord) {
   for (std::int32_t key : chord.held) {
     if (!KeyHeld(p, key)) return false;
   }
-  for (std::int32_t key : chord.up) {
-    if (KeyHeld(p, key)) return false;
-  }
-  return true;
+  return !AnyHeld(p, chord.up);
 }
 
 bool ChordReleased(Platform& p, const TriggerChord& chord) {
-  for (std::int32_t key : chord.held) {
-    if (KeyHeld(p, key)) return false;
-  }
-  for (std::int32_t key : chord.up) {
-    if (KeyHeld(p, key)) return false;
-  }
-  return true;
+  return !AnyHeld(p, chord.held) && !AnyHeld(p, chord.up);
 }
 
 }  // namespace quib
