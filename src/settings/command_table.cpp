@@ -88,11 +88,8 @@ void ReadLaunchFields(Quib& q, int n) {
 }
 
 int CheckRunPos(Quib& q, int n) {
-  std::string runPos;
-  {
-    std::unique_ptr<SettingsReader> reader = q.platform.OpenSettings(SettingsPath(q));
-    runPos = ReadSettingText(*reader, CommandSection(n), "RUNPOS", "000000000");
-  }
+  const std::string runPos = ReadSettingText(*q.platform.OpenSettings(SettingsPath(q)),
+                                             CommandSection(n), "RUNPOS", "000000000");
   const Point start = q.engine.PathStart;
   const int column = Band(start.x, q.platform.ScreenWidth() / 3);
   const int row = Band(start.y, q.platform.ScreenHeight() / 3);
