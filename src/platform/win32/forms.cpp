@@ -3,6 +3,7 @@
 #include "platform/win32/code_page.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/win32_platform.h"
+#include "platform/win32/window_text.h"
 
 namespace quib::win32 {
 namespace {
@@ -170,15 +171,12 @@ void Win32Platform::addTooltip(Form& f, Component& c) {
 }
 
 void Win32Platform::autoSize(Component& c) {
-  int length = GetWindowTextLengthW(c.window);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  GetWindowTextW(c.window, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(length));
+  std::wstring text = WindowText(c.window);
   HDC dc = GetDC(c.window);
   HGDIOBJ old =
       SelectObject(dc, c.font ? static_cast<HGDIOBJ>(c.font) : GetStockObject(DEFAULT_GUI_FONT));
   RECT r = {0, 0, 0, 0};
-  DrawTextW(dc, text.c_str(), length, &r, DT_CALCRECT | DT_NOPREFIX);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_NOPREFIX);
   SelectObject(dc, old);
   ReleaseDC(c.window, dc);
   c.bounds.right = c.bounds.left + r.right;

@@ -6,6 +6,7 @@
 #include "app/texts.h"
 #include "platform/win32/code_page.h"
 #include "platform/win32/win32_platform.h"
+#include "platform/win32/window_text.h"
 
 namespace quib::win32 {
 namespace {
@@ -83,14 +84,6 @@ void CentreOnScreen(HWND dialog) {
   SetWindowPos(dialog, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
                (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-std::wstring WindowText(HWND window) {
-  int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  GetWindowTextW(window, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(length));
-  return text;
 }
 
 INT_PTR CALLBACK QueryProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
