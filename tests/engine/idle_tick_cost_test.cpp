@@ -6,8 +6,8 @@
 
 #include "engine/tick.h"
 #include "support/allocation_counter.h"
-#include "support/program_fixture.h"
 #include "support/settings_fixtures.h"
+#include "support/started_program.h"
 
 namespace quib {
 namespace {

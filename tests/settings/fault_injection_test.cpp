@@ -12,9 +12,9 @@
 #include "engine/tick.h"
 #include "settings/ini_file.h"
 #include "settings/system_settings.h"
-#include "support/program_fixture.h"
 #include "support/settings_fixtures.h"
 #include "support/sjis.h"
+#include "support/started_program.h"
 #include "support/temp_folder.h"
 
 namespace quib {

@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "settings/ini_file.h"
-#include "support/program_fixture.h"
+#include "support/started_program.h"
 
 namespace quib {
 namespace {

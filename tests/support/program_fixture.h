@@ -1,5 +1,4 @@
-// The whole program on a fresh simulated desktop, with its settings file in a folder of its own:
-// three ways in, from its bare forms to the entry with its message loop.
+// The whole program on a fresh simulated desktop, with its settings file in a folder of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -46,21 +45,6 @@ class ProgramTest : public ::testing::Test {
   TempFolder folder;
   sim::SimPlatform sim;
   std::unique_ptr<Program> program;
-};
-
-// The program started as the entry starts it, in a fresh folder that holds the given Quib.Ini,
-// but without entering the message loop: the caller drives the desktop, which routes what it
-// delivers to the program.
-class StartedProgram {
- public:
-  explicit StartedProgram(std::string_view settingsBytes);
-  std::string ReadSettingsBytes() const { return folder.Read("Quib.Ini"); }
-
-  TempFolder folder;
-  std::string iniPath;
-  sim::SimPlatform sim;
-  Program program;
-  Quib& q;
 };
 
 }  // namespace quib::test
