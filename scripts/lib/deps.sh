@@ -13,3 +13,11 @@ need_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
   fi
 }
+
+# Wine's 32-bit half comes from the i386 architecture, which needs a fresh package list.
+need_i386() {
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    dpkg --add-architecture i386
+    rm -f /var/lib/quib-apt-updated
+  fi
+}

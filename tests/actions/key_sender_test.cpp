@@ -4,6 +4,7 @@
 
 #include "actions/key_log.h"
 #include "platform/sim/sim_platform.h"
+#include "support/events.h"
 #include "support/sjis.h"
 
 namespace quib {
@@ -142,10 +143,7 @@ TEST(SendKeySequence, TheTextEndsAtItsFirstNul) {
 TEST(SendKeySequence, DoubleByteCharacterIsPostedToTheForegroundFocusWhileAttached) {
   Desktop desktop;
   desktop.Send(test::Sjis("あ"));
-  std::vector<sim::CharEvent> posted;
-  for (const sim::TimedEvent& e : desktop.sim.events()) {
-    if (auto* c = std::get_if<sim::CharEvent>(&e.event)) posted.push_back(*c);
-  }
+  const std::vector<sim::CharEvent> posted = test::EventsOf<sim::CharEvent>(desktop.sim);
   ASSERT_EQ(posted.size(), 2u);
   EXPECT_EQ(posted[0].window, desktop.editor);
   EXPECT_EQ(posted[1].window, desktop.editor);

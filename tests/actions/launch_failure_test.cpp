@@ -4,6 +4,7 @@
 
 #include "app/quib.h"
 #include "platform/sim/sim_platform.h"
+#include "support/events.h"
 #include "support/sjis.h"
 
 namespace quib {
@@ -71,11 +72,7 @@ TEST(LaunchCause, EveryResultHasItsTextByteForByte) {
 struct FailureDesktop {
   FailureDesktop() : sim("/tmp/"), q(sim) { q.system.PRGERRMSG = 1; }
   std::vector<sim::MessageBoxEvent> boxes() const {
-    std::vector<sim::MessageBoxEvent> out;
-    for (const sim::TimedEvent& e : sim.events()) {
-      if (auto* box = std::get_if<sim::MessageBoxEvent>(&e.event)) out.push_back(*box);
-    }
-    return out;
+    return test::EventsOf<sim::MessageBoxEvent>(sim);
   }
   sim::SimPlatform sim;
   Quib q;

@@ -32,7 +32,7 @@ TEST_F(ServiceGestureTest, StraightStrokesPerformTheirDefaultServices) {
   EXPECT_FALSE(sim.IsIconic(editor));
   sim.ClearEvents();
   ServiceStroke({-200, 0});  // "rl": service 6
-  EXPECT_EQ(Started(), std::vector<std::string>{folder + "QuibIni.exe"});
+  EXPECT_EQ(Started(), std::vector<std::string>{folder.path() + "QuibIni.exe"});
   EXPECT_EQ(q.engine.ActionSource, 0);
 }
 
@@ -41,13 +41,13 @@ TEST_F(ServiceGestureTest, PaletteModeHandsAGesturesTraceToThePalette) {
   Register(1, "lr");
   WriteIni("WORKDIR=C:\\Docs\r\nCMDSHOW=SW_SHOWMINIMIZED\r\n");
   Gesture({vk::Shift, vk::Control}, test::Line({300, 300}, {600, 300}));
-  auto starts = Recorded<sim::ShellExecuteEvent>();
+  auto starts = test::EventsOf<sim::ShellExecuteEvent>(sim);
   ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0].file, folder + "QuibPal.exe");
+  EXPECT_EQ(starts[0].file, folder.path() + "QuibPal.exe");
   EXPECT_EQ(starts[0].params, "A lr");
   EXPECT_EQ(starts[0].dir, "C:\\Docs");
   EXPECT_EQ(starts[0].show, show::Minimized);
-  EXPECT_TRUE(Recorded<sim::ChdirEvent>().empty());
+  EXPECT_TRUE(test::EventsOf<sim::ChdirEvent>(sim).empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "actions/key_log.h"
 #include "app/quib.h"
 #include "platform/sim/sim_platform.h"
+#include "support/events.h"
 
 namespace quib {
 namespace {
@@ -19,11 +20,7 @@ struct ServiceDesktop {
   }
   void Run(std::uint32_t n) { RunWindowService(q, n); }
   std::vector<sim::ShellExecuteEvent> starts() const {
-    std::vector<sim::ShellExecuteEvent> out;
-    for (const sim::TimedEvent& e : sim.events()) {
-      if (auto* s = std::get_if<sim::ShellExecuteEvent>(&e.event)) out.push_back(*s);
-    }
-    return out;
+    return test::EventsOf<sim::ShellExecuteEvent>(sim);
   }
   SimPlatform sim;
   Quib q;
@@ -105,9 +102,8 @@ TEST(RunWindowService, MaximiseAndMinimiseToggleWithRestore) {
     Put(d.sim, d.editor, c.before);
     d.Run(c.n);
     std::vector<std::pair<WindowHandle, std::int32_t>> shown;
-    for (const sim::TimedEvent& e : d.sim.events()) {
-      if (auto* s = std::get_if<sim::ShowWindowEvent>(&e.event))
-        shown.push_back({s->window, s->cmd});
+    for (const sim::ShowWindowEvent& s : test::EventsOf<sim::ShowWindowEvent>(d.sim)) {
+      shown.push_back({s.window, s.cmd});
     }
     EXPECT_EQ(shown, (std::vector<std::pair<WindowHandle, std::int32_t>>{{d.editor, c.command}}));
     EXPECT_EQ(StateOf(d.sim, d.editor), c.after);

@@ -22,7 +22,7 @@ class Dispatch : public EngineTest {
   void Select(const std::vector<Point>& stroke) { Gesture({Shift, Control}, stroke); }
   std::vector<std::string> BoxTexts() const {
     std::vector<std::string> texts;
-    for (const MessageBoxEvent& box : Recorded<MessageBoxEvent>()) {
+    for (const MessageBoxEvent& box : EventsOf<MessageBoxEvent>(sim)) {
       EXPECT_EQ(box.caption, Sjis("QUIB プログラムの実行確認"));
       texts.push_back(box.text);
     }
@@ -36,7 +36,7 @@ TEST_F(Dispatch, TheFirstEntryWithTheTraceStarts) {
   Register(2, "lr");
   Select(kRight);
   EXPECT_EQ(Started(), (std::vector<std::string>{"prog1.exe"}));
-  EXPECT_TRUE(Recorded<MessageBoxEvent>().empty());
+  EXPECT_TRUE(EventsOf<MessageBoxEvent>(sim).empty());
 }
 
 TEST_F(Dispatch, TheScanVisitsEveryEntryUpToTheFirstNone) {
@@ -90,8 +90,8 @@ TEST_F(Dispatch, Mode1AsksWithTheDescriptionAsTheFileHoldsItNow) {
   sim.QueueAnswer({BoxAnswer::Ok, std::nullopt, 0});
   Select(kRight);
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{Question(Sjis("メモ帳"))}));
-  EXPECT_EQ(Recorded<MessageBoxEvent>()[0].buttons, BoxButtons::OkCancel);
-  EXPECT_EQ(Recorded<MessageBoxEvent>()[0].icon, BoxIcon::None);
+  EXPECT_EQ(EventsOf<MessageBoxEvent>(sim)[0].buttons, BoxButtons::OkCancel);
+  EXPECT_EQ(EventsOf<MessageBoxEvent>(sim)[0].icon, BoxIcon::None);
   EXPECT_EQ(Started(), (std::vector<std::string>{"prog0.exe"}));
 }
 
@@ -192,8 +192,8 @@ class ServiceGestures : public EngineTest {
   }
   std::vector<std::string> PaletteArguments() const {
     std::vector<std::string> args;
-    for (const sim::ShellExecuteEvent& e : Recorded<sim::ShellExecuteEvent>()) {
-      EXPECT_EQ(e.file, folder + "QuibPal.exe");
+    for (const sim::ShellExecuteEvent& e : EventsOf<sim::ShellExecuteEvent>(sim)) {
+      EXPECT_EQ(e.file, folder.path() + "QuibPal.exe");
       args.push_back(e.params);
     }
     return args;
@@ -225,8 +225,8 @@ TEST_F(ServiceGestures, OtherTracesAndAnEntry0OfNoneDoNothing) {
   EXPECT_EQ(q.engine.TraceCode, "lrRLl");
   q.commands.entries[0].ACTCODE = "NONE";
   Gesture({Control, Menu}, Line({100, 300}, {300, 300}));
-  EXPECT_TRUE(Recorded<sim::ShellExecuteEvent>().empty());
-  EXPECT_TRUE(Recorded<MessageBoxEvent>().empty());
+  EXPECT_TRUE(EventsOf<sim::ShellExecuteEvent>(sim).empty());
+  EXPECT_TRUE(EventsOf<MessageBoxEvent>(sim).empty());
 }
 
 }  // namespace

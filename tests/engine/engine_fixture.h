@@ -3,12 +3,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -18,19 +15,14 @@
 #include "engine/tick.h"
 #include "engine/trigger_chord.h"
 #include "platform/sim/sim_platform.h"
+#include "support/events.h"
+#include "support/temp_folder.h"
 
 namespace quib::test {
-
-inline std::string MakeTempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quib-engine-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-  return pattern + "/";
-}
 
 class EngineTest : public ::testing::Test, public EventSink {
  protected:
   EngineTest();
-  ~EngineTest() override;
 
   void WriteIni(std::string_view text);
   void Tick();
@@ -40,15 +32,6 @@ class EngineTest : public ::testing::Test, public EventSink {
   // Registers entry i with a trace and (in Quib.Ini) the program it starts, "progI.exe".
   void Register(int i, std::string actcode);
 
-  // Recorded effects of a kind, in order.
-  template <typename T>
-  std::vector<T> Recorded() const {
-    std::vector<T> found;
-    for (const sim::TimedEvent& t : sim.events()) {
-      if (const T* e = std::get_if<T>(&t.event)) found.push_back(*e);
-    }
-    return found;
-  }
   // The files the shell was asked to open, in order.
   std::vector<std::string> Started() const;
 
@@ -59,14 +42,14 @@ class EngineTest : public ::testing::Test, public EventSink {
   bool OnCloseQuery() override { return true; }
   void OnTaskbarCreated() override {}
 
-  std::string folder;
+  TempFolder folder;
   std::string ini;  // accumulated text of Quib.Ini
   sim::SimPlatform sim;
   Quib q;
   int timer1Ticks = 0;
 };
 
-inline EngineTest::EngineTest() : folder(MakeTempFolder()), sim(folder), q(sim) {
+inline EngineTest::EngineTest() : sim(folder.path()), q(sim) {
   SystemSettings& s = q.system;
   s.SELECTKEY = 1;
   s.WINSELECTKEY = 6;
@@ -101,13 +84,9 @@ inline EngineTest::EngineTest() : folder(MakeTempFolder()), sim(folder), q(sim) 
   sim.ClearEvents();
 }
 
-inline EngineTest::~EngineTest() {
-  std::filesystem::remove_all(folder);
-}
-
 inline void EngineTest::WriteIni(std::string_view text) {
   ini += text;
-  std::ofstream(folder + "Quib.Ini", std::ios::binary) << ini;
+  folder.Write("Quib.Ini", ini);
 }
 
 inline void EngineTest::Tick() {
@@ -145,7 +124,7 @@ inline void EngineTest::Register(int i, std::string actcode) {
 
 inline std::vector<std::string> EngineTest::Started() const {
   std::vector<std::string> files;
-  for (const sim::ShellExecuteEvent& e : Recorded<sim::ShellExecuteEvent>()) {
+  for (const sim::ShellExecuteEvent& e : EventsOf<sim::ShellExecuteEvent>(sim)) {
     files.push_back(e.file);
   }
   return files;

@@ -42,7 +42,7 @@ TEST_F(ScreenEdges, TheRightButtonAtACornerOrEdgeStartsThatSlotsCommand) {
     EXPECT_EQ(q.engine.CursorPoint, c.at);
     EXPECT_EQ(Started(),
               c.started ? std::vector<std::string>{c.started} : std::vector<std::string>{});
-    EXPECT_EQ(Recorded<SleepEvent>().size(), c.started ? 1u : 0u);
+    EXPECT_EQ(EventsOf<SleepEvent>(sim).size(), c.started ? 1u : 0u);
     EXPECT_EQ(q.engine.ActionSource, 1) << "0 after the stage, 1 from the gesture step";
   }
 }
@@ -53,7 +53,7 @@ TEST_F(ScreenEdges, AZoneWithoutACommandStartsNothingAndDoesNotSleep) {
   sim.SetCursor(0, 0);
   Tick();
   EXPECT_TRUE(Started().empty());
-  EXPECT_TRUE(Recorded<SleepEvent>().empty());
+  EXPECT_TRUE(EventsOf<SleepEvent>(sim).empty());
 }
 
 TEST_F(ScreenEdges, WithTheButtonUpOnlyTheButtonIsRead) {

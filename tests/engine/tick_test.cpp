@@ -67,8 +67,8 @@ TEST_F(PollingTick, FinishBuildsTheTraceAndResetsThePath) {
   EXPECT_EQ(q.engine.PathLength, 0);
   EXPECT_EQ(q.engine.PathArmed, 0);
   EXPECT_EQ(q.engine.LastSample, (Point{-1, -1}));
-  ASSERT_EQ(Recorded<WriteEvent>().size(), 1u);
-  EXPECT_EQ(Recorded<WriteEvent>()[0].value, "lr");
+  ASSERT_EQ(EventsOf<WriteEvent>(sim).size(), 1u);
+  EXPECT_EQ(EventsOf<WriteEvent>(sim)[0].value, "lr");
   EXPECT_TRUE(sim.TimerEnabled(TimerId::Timer1));
 }
 
@@ -83,8 +83,8 @@ TEST_F(PollingTick, AGestureNoLargerThanSenminIsDroppedSilently) {
   for (Case c : {Case{40, 40, false}, Case{41, 0, true}, Case{0, 41, true}, Case{0, 0, false}}) {
     sim.ClearEvents();
     Gesture({Shift, Control}, {{500, 500}, {500 + c.width, 500 + c.height}});
-    EXPECT_EQ(Recorded<MessageBoxEvent>().size(), c.dispatched ? 1u : 0u) << c.width;
-    EXPECT_EQ(Recorded<WriteEvent>().size(), c.dispatched ? 1u : 0u) << c.width;
+    EXPECT_EQ(EventsOf<MessageBoxEvent>(sim).size(), c.dispatched ? 1u : 0u) << c.width;
+    EXPECT_EQ(EventsOf<WriteEvent>(sim).size(), c.dispatched ? 1u : 0u) << c.width;
   }
 }
 
@@ -118,7 +118,7 @@ TEST_F(PollingTick, AGestureStartedOutsideTheRunRegionIsCountedButNotStored) {
   EXPECT_EQ(q.engine.GesturePathX[5], 0);
   Hold({Shift, Control}, false);
   Tick();
-  EXPECT_TRUE(Recorded<MessageBoxEvent>().empty());
+  EXPECT_TRUE(EventsOf<MessageBoxEvent>(sim).empty());
   EXPECT_EQ(q.engine.PathLength, 0);
 }
 
@@ -179,23 +179,23 @@ TEST_F(PollingTick, WithRunoptionOffTheOptionChordDoesNothing) {
   Hold({Menu, Shift, Control});
   Tick();
   EXPECT_EQ(q.engine.OptionPromptMode, 0);
-  EXPECT_TRUE(Recorded<SleepEvent>().empty());
+  EXPECT_TRUE(EventsOf<SleepEvent>(sim).empty());
 }
 
 TEST_F(PollingTick, AnErrorInAStageIsReportedAndTimer1RunsAgain) {
   q.system.LINKFLG = 1;
   sim.FailWrites(true);
   Gesture({Shift, Control}, Line({100, 300}, {300, 300}));
-  const std::vector<MessageBoxEvent> boxes = Recorded<MessageBoxEvent>();
+  const std::vector<MessageBoxEvent> boxes = EventsOf<MessageBoxEvent>(sim);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, Sjis(folder + "Quib.Ini に書き込めません."));
+  EXPECT_EQ(boxes[0].text, Sjis(folder.path() + "Quib.Ini に書き込めません."));
   EXPECT_EQ(boxes[0].icon, BoxIcon::Stop);
   EXPECT_TRUE(sim.TimerEnabled(TimerId::Timer1));
   // The error ended that tick; the next idle tick completes the finish, and nothing repeats.
   EXPECT_EQ(q.engine.PathArmed, 0);
   Tick();
   EXPECT_EQ(q.engine.PathLength, 0);
-  EXPECT_EQ(Recorded<MessageBoxEvent>().size(), 1u);
+  EXPECT_EQ(EventsOf<MessageBoxEvent>(sim).size(), 1u);
 }
 
 TEST_F(PollingTick, AnIdleTickTouchesNeitherTheFileNorTheScreen) {

@@ -7,24 +7,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "app/program.h"
 #include "platform/sim/sim_platform.h"
+#include "support/events.h"
 #include "support/temp_folder.h"
 
 namespace quib::test {
-
-// The recorded events of one kind, in order.
-template <typename T>
-std::vector<T> EventsOf(const sim::SimPlatform& sim) {
-  std::vector<T> found;
-  for (const sim::TimedEvent& e : sim.events()) {
-    if (const T* event = std::get_if<T>(&e.event)) found.push_back(*event);
-  }
-  return found;
-}
 
 // A fresh program on a fresh desktop with its two forms created but without its start-up:
 // handlers are called directly, or through the desktop's events, which the program routes.

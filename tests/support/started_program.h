@@ -1,6 +1,7 @@
 // The program started on a simulated desktop of its own, in a fresh folder that holds its
 // Quib.Ini, as the entry starts it but without entering the message loop: the caller drives the
-// desktop, which routes what it delivers to the program. The folder goes with the object.
+// desktop, which routes what it delivers to the program. The folder goes with the object. Free of
+// GoogleTest, so the benchmarks and fuzz targets build it too.
 #pragma once
 
 #include <string>
