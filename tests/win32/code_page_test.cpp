@@ -1,5 +1,7 @@
 #include "platform/win32/code_page.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include "support/sjis.h"
@@ -26,6 +28,14 @@ TEST(CodePage, RoundTripsThroughUtf16) {
   EXPECT_EQ(Narrow(Widen(text)), text);
   EXPECT_TRUE(FitsCodePage932(L"C:\\\u65E5\u672C\\"));
   EXPECT_FALSE(FitsCodePage932(L"C:\\Zo\u00EB\\"));  // e with diaeresis has no cp932 form
+}
+
+// Windows refuses the report of replaced characters for UTF-8; Wine accepts it, so only a real
+// Windows shows the refusal.
+TEST(CodePage, AUtf8AnsiCodePageSpellsEveryPath) {
+  bool lossy = true;
+  EXPECT_EQ(Encode(CP_UTF8, L"C:\\Zo\u00EB\\", &lossy), "C:\\Zo\xC3\xAB\\");
+  EXPECT_FALSE(lossy);
 }
 
 }  // namespace

@@ -17,9 +17,13 @@ std::string Encode(unsigned codePage, std::wstring_view text, bool* lossy) {
   if (lossy) *lossy = false;
   if (text.empty()) return {};
   int size = static_cast<int>(text.size());
-  DWORD flags = lossy ? WC_NO_BEST_FIT_CHARS : 0;
+  if (codePage == CP_ACP) codePage = GetACP();
+  // UTF-8, which Windows may use as its ANSI code page, spells every character and refuses the
+  // flag and the report of replaced characters that the other code pages take.
+  const bool utf8 = codePage == CP_UTF8;
+  DWORD flags = lossy && !utf8 ? WC_NO_BEST_FIT_CHARS : 0;
   BOOL usedDefault = FALSE;
-  BOOL* defaultSeen = lossy ? &usedDefault : nullptr;
+  BOOL* defaultSeen = lossy && !utf8 ? &usedDefault : nullptr;
   int length =
       WideCharToMultiByte(codePage, flags, text.data(), size, nullptr, 0, nullptr, defaultSeen);
   std::string bytes(static_cast<std::size_t>(length), '\0');
