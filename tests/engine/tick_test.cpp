@@ -72,6 +72,17 @@ TEST_F(PollingTick, FinishBuildsTheTraceAndResetsThePath) {
   EXPECT_TRUE(sim.TimerEnabled(TimerId::Timer1));
 }
 
+TEST_F(PollingTick, OnlyModeTwoShowsTheTraceDisplayAndHoldsItUp) {
+  for (std::uint8_t mode : {0, 1, 2, 3}) {
+    sim.ClearEvents();
+    q.PopupReshow = 0;
+    q.system.MODE = mode;
+    Gesture({Shift, Control}, Line({100, 300}, {300, 300}));
+    EXPECT_EQ(EventsOf<sim::FormEvent>(sim).size(), mode == 2 ? 1u : 0u) << int(mode);
+    EXPECT_EQ(q.PopupReshow, mode == 2 ? 1 : 0) << int(mode);
+  }
+}
+
 TEST_F(PollingTick, AGestureNoLargerThanSenminIsDroppedSilently) {
   q.system.LINKFLG = 1;
   q.system.ACTERRMSG = 1;
