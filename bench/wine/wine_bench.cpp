@@ -19,6 +19,7 @@
 #include "app/quib.h"
 #include "platform/win32/code_page.h"
 #include "settings/ini_file.h"
+#include "settings/portable_settings_reader.h"
 #include "settings/system_settings.h"
 #include "support/settings_fixtures.h"
 
@@ -151,29 +152,12 @@ int MeasureStartUp(const std::string& exe, int runs, bool bare) {
 
 // --- load -----------------------------------------------------------------------------------
 
-class PortableReader : public SettingsReader {
- public:
-  explicit PortableReader(std::optional<std::string> bytes) {
-    if (bytes) document_.emplace(std::move(*bytes));
-  }
-  std::string ReadText(std::string_view section, std::string_view key,
-                       std::string_view defaultText) override {
-    if (document_) {
-      if (auto value = document_->Find(section, key)) return *value;
-    }
-    return std::string(defaultText.substr(0, 1023));
-  }
-
- private:
-  std::optional<IniDocument> document_;
-};
-
 // The real backend in every other respect, so both loads pay the same key-name look-ups.
 class PortableReaderPlatform : public win32::Win32Platform {
  public:
   using Win32Platform::Win32Platform;
   std::unique_ptr<SettingsReader> OpenSettings(const std::string& path) override {
-    return std::make_unique<PortableReader>(ReadWholeFile(path));
+    return OpenPortableSettings(path);
   }
 };
 

@@ -6,28 +6,9 @@
 #include "platform/cp932.h"
 #include "platform/shortcut_text.h"
 #include "settings/ini_file.h"
+#include "settings/portable_settings_reader.h"
 
 namespace quib::sim {
-namespace {
-
-class SimSettingsReader : public SettingsReader {
- public:
-  explicit SimSettingsReader(std::optional<std::string> bytes)
-      : document_(bytes ? std::optional<IniDocument>(IniDocument(std::move(*bytes)))
-                        : std::nullopt) {}
-  std::string ReadText(std::string_view section, std::string_view key,
-                       std::string_view defaultText) override {
-    if (document_) {
-      if (auto value = document_->Find(section, key)) return *value;
-    }
-    return std::string(defaultText.substr(0, 1023));
-  }
-
- private:
-  std::optional<IniDocument> document_;
-};
-
-}  // namespace
 
 // The program's own forms are windows of its own thread, with a state like any other's.
 SimPlatform::SimPlatform(std::string programFolder) : programFolder_(std::move(programFolder)) {
@@ -473,7 +454,7 @@ void SimPlatform::DragFinish(DropHandle drop) {
 
 std::unique_ptr<SettingsReader> SimPlatform::OpenSettings(const std::string& path) {
   ++settingsOpens_;
-  return std::make_unique<SimSettingsReader>(ReadWholeFile(path));
+  return OpenPortableSettings(path);
 }
 
 bool SimPlatform::WriteSettingText(const std::string& path, std::string_view section,
