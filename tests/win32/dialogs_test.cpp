@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "support/modal.h"
+
+#include "platform/win32/window_text.h"
 #include "support/sjis.h"
 
 namespace quib::win32 {
@@ -13,7 +15,7 @@ namespace {
 using quib::test::MessageBoxText;
 using quib::test::Sjis;
 using quib::test::WhenBoxOpens;
-using quib::test::WindowText;
+using quib::win32::WindowText;
 
 constexpr int EditId = 100;
 

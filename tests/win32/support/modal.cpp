@@ -1,5 +1,7 @@
 #include "support/modal.h"
 
+#include "platform/win32/window_text.h"
+
 namespace quib::test {
 namespace {
 
@@ -43,16 +45,8 @@ bool WhenBoxOpens::acted() const {
   return done;
 }
 
-std::wstring WindowText(HWND window) {
-  int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  GetWindowTextW(window, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(length));
-  return text;
-}
-
 std::wstring MessageBoxText(HWND box) {
-  return WindowText(GetDlgItem(box, 65535));
+  return win32::WindowText(GetDlgItem(box, 65535));
 }
 
 }  // namespace quib::test

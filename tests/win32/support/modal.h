@@ -17,7 +17,6 @@ class WhenBoxOpens {
   bool acted() const;
 };
 
-std::wstring WindowText(HWND window);
 // The text of a message box: its static control with id 65535.
 std::wstring MessageBoxText(HWND box);
 
