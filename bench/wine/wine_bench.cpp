@@ -23,8 +23,12 @@
 #include "settings/system_settings.h"
 #include "support/settings_fixtures.h"
 
+#include "support/tray_icon_probe.h"
+
 namespace quib {
 namespace {
+
+using test::HasTrayIcon;
 
 double Seconds() {
   static const double frequency = [] {
@@ -58,15 +62,6 @@ int WriteIni(const std::string& folder) {
 }
 
 // --- startup --------------------------------------------------------------------------------
-
-// The shell accepts a change only for an icon that exists.
-bool HasTrayIcon(HWND window, UINT id) {
-  NOTIFYICONDATAW data{};
-  data.cbSize = NOTIFYICONDATAW_V1_SIZE;
-  data.hWnd = window;
-  data.uID = id;
-  return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
-}
 
 // As a user ends it: the panel's close, answered in the confirmation box.
 void EndQuib(HANDLE process, HWND panel) {

@@ -1,6 +1,7 @@
 // Installs the per-user installer silently, checks what it put where, runs the installed
 // program, ends it through its own confirmation, uninstalls and checks what is left.
 #include <windows.h>
+
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -14,9 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "support/tray_icon_probe.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using quib::test::HasTrayIcon;
 
 // Wine passes the Unix environment through; a Unix path is reached through drive Z:.
 std::wstring InstallerPath() {
@@ -36,8 +40,12 @@ fs::path KnownFolder(int csidl) {
   return buffer;
 }
 
-fs::path InstallFolder() { return KnownFolder(CSIDL_LOCAL_APPDATA) / L"Programs" / L"Plimsorvane"; }
-fs::path StartupShortcut() { return KnownFolder(CSIDL_STARTUP) / L"Plimsorvane.lnk"; }
+fs::path InstallFolder() {
+  return KnownFolder(CSIDL_LOCAL_APPDATA) / L"Programs" / L"Plimsorvane";
+}
+fs::path StartupShortcut() {
+  return KnownFolder(CSIDL_STARTUP) / L"Plimsorvane.lnk";
+}
 
 // Runs a command line and waits for it; answers its exit code.
 DWORD Run(std::wstring commandLine, const fs::path& folder = {}) {
@@ -75,15 +83,6 @@ std::vector<std::wstring> FilesIn(const fs::path& folder) {
   return names;
 }
 
-// The shell accepts a change only for an icon that exists.
-bool HasTrayIcon(HWND window, UINT id) {
-  NOTIFYICONDATAW data{};
-  data.cbSize = NOTIFYICONDATAW_V1_SIZE;
-  data.hWnd = window;
-  data.uID = id;
-  return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
-}
-
 bool UninstallKeyExists() {
   HKEY key;
   if (RegOpenKeyExW(HKEY_CURRENT_USER,
@@ -112,10 +111,17 @@ void Install() {
 TEST(Installer, InstallsRunsEndsAndUninstallsLeavingTheSettings) {
   ASSERT_NO_FATAL_FAILURE(Install());
   const fs::path folder = InstallFolder();
-  std::vector<std::wstring> expected = {
-      L"LICENSE.txt",        L"Quib.Ini",           L"Quib.exe",           L"Uninstall.exe",
-      L"guide.ja.md",        L"guide.md",           L"images",             L"images\\trace-1.png",
-      L"images\\trace-2.png", L"images\\trace-3.png", L"images\\trace-4.png"};
+  std::vector<std::wstring> expected = {L"LICENSE.txt",
+                                        L"Quib.Ini",
+                                        L"Quib.exe",
+                                        L"Uninstall.exe",
+                                        L"guide.ja.md",
+                                        L"guide.md",
+                                        L"images",
+                                        L"images\\trace-1.png",
+                                        L"images\\trace-2.png",
+                                        L"images\\trace-3.png",
+                                        L"images\\trace-4.png"};
   EXPECT_EQ(FilesIn(folder), expected);
   EXPECT_TRUE(fs::exists(StartupShortcut()));
   EXPECT_TRUE(UninstallKeyExists());
