@@ -25,6 +25,7 @@
 
 #include "platform/platform.h"
 #include "platform/win32/gdi_canvas.h"
+#include "platform/win32/input_reader.h"
 
 namespace quib::win32 {
 
@@ -73,7 +74,10 @@ class Win32Platform : public Platform {
   void SetTimerInterval(TimerId timer, std::uint32_t ms) override;
   bool TimerEnabled(TimerId timer) override { return timers_[index(timer)].enabled; }
   std::uint32_t TimerInterval(TimerId timer) override { return timers_[index(timer)].interval; }
-  void Sleep(std::uint32_t ms) override { ::Sleep(ms); }
+  void Sleep(std::uint32_t ms) override {
+    ::Sleep(ms);
+    input_.Forget();
+  }
 
   // Input.
   std::int16_t GetAsyncKeyState(std::int32_t vk) override;
@@ -159,6 +163,7 @@ class Win32Platform : public Platform {
   std::vector<HWND> disableTaskWindows();
 
   HINSTANCE instance_;
+  InputReader input_{instance_};
   HWND application_ = nullptr;  // hidden owner of the forms: carries the taskbar presence
   HANDLE mutex_ = nullptr;
   std::array<Form, 2> forms_;
