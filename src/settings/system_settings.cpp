@@ -1,7 +1,7 @@
 #include "settings/system_settings.h"
 
-#include "app/quib.h"
-#include "app/texts.h"
+#include "quib/quib.h"
+#include "quib/texts.h"
 #include "settings/command_table.h"
 #include "settings/integer_syntax.h"
 #include "settings/settings_file.h"

@@ -1,10 +1,10 @@
 // The command sections, read as the command phase of the load and the dispatcher read them.
 #include <cctype>
 
-#include "app/texts.h"
 #include "check_rules.h"
 #include "platform/shortcut_text.h"
 #include "platform/sim/sim_keyboard.h"
+#include "quib/texts.h"
 
 namespace quibtool {
 namespace {
