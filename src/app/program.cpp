@@ -20,7 +20,7 @@ int ProgramMain(Platform& platform) {
 bool Program::Start() {
   Platform& p = q_.platform;
   if (p.MutexExists(text::MutexName)) return false;
-  if (!p.CreateMutex(text::MutexName)) return false;
+  if (!p.CreateNamedMutex(text::MutexName)) return false;
   p.SetApplicationTitle(text::ApplicationTitle);
   CreatePanel();
   p.CreateForm(PopupLayout());
@@ -122,8 +122,8 @@ void FormCreate(Quib& q) {
 }
 
 bool FormClose(Quib& q) {
-  BoxAnswer answer = q.platform.MessageBox(text::ExitQuestion, text::ExitCaption,
-                                           BoxButtons::OkCancel, BoxIcon::None);
+  BoxAnswer answer = q.platform.ShowMessageBox(text::ExitQuestion, text::ExitCaption,
+                                               BoxButtons::OkCancel, BoxIcon::None);
   if (answer != BoxAnswer::Ok) return false;
   DeleteCommandIcons(q);
   DeleteProgramIcon(q);

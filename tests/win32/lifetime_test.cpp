@@ -120,7 +120,7 @@ TEST_F(Lifetime, ACloseWhileABoxIsOpenWaitsForTheBox) {
       SendMessageW(ApplicationWindow(), WM_CLOSE, 0, 0);
       PostMessageW(ThreadWindow(L"#32770"), WM_COMMAND, IDOK, 0);
     });
-    platform.MessageBox("box", "QUIB", BoxButtons::Ok, BoxIcon::None);
+    platform.ShowMessageBox("box", "QUIB", BoxButtons::Ok, BoxIcon::None);
     log.events.push_back("box closed");
   });
   EXPECT_TRUE(LoopEnds(platform, log));

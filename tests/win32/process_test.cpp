@@ -15,10 +15,10 @@ class Process : public ::testing::Test {
 
 TEST_F(Process, CreatingAMutexThatAnotherInstanceMadeFirstFails) {
   HANDLE rival = CreateMutexW(nullptr, FALSE, L"QuibTestMutex");
-  EXPECT_FALSE(platform.CreateMutex("QuibTestMutex"));
+  EXPECT_FALSE(platform.CreateNamedMutex("QuibTestMutex"));
   CloseHandle(rival);
   Win32Platform alone(GetModuleHandleW(nullptr));
-  EXPECT_TRUE(alone.CreateMutex("QuibTestMutex2"));
+  EXPECT_TRUE(alone.CreateNamedMutex("QuibTestMutex2"));
 }
 
 TEST_F(Process, TheThreadIsASingleThreadedApartment) {

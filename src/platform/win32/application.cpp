@@ -96,7 +96,7 @@ bool Win32Platform::MutexExists(std::string_view name) {
 }
 
 // Two starts at once both find no mutex; the one whose create finds it existing has lost.
-bool Win32Platform::CreateMutex(std::string_view name) {
+bool Win32Platform::CreateNamedMutex(std::string_view name) {
   mutex_ = CreateMutexW(nullptr, FALSE, Widen(name).c_str());
   const DWORD error = GetLastError();
   return mutex_ ? error != ERROR_ALREADY_EXISTS : error != ERROR_ACCESS_DENIED;
