@@ -75,6 +75,7 @@ int CommandCount(const CheckContext& c) {
 
 }  // namespace
 
+// A section number, not a settings integer: the file finds "CMD" and n as the load spells it.
 std::optional<int> CommandIndex(std::string_view name) {
   if (name.size() < 4 || name.size() > 5 || !SameName(name.substr(0, 3), "CMD")) return {};
   std::string_view digits = name.substr(3);
