@@ -1,5 +1,6 @@
 #include "app/panel.h"
 
+#include "app/program.h"
 #include "app/quib.h"
 #include "app/texts.h"
 #include "settings/system_settings.h"
@@ -28,10 +29,16 @@ void Button1Click(Quib& q) {
   HidePopup(q);
 }
 
-// The chords, the panel texts and the program icon keep their start-up state.
+// The chords, the panel texts and the program icon keep their start-up state. A start-up that
+// a load error cut short is finished here, or the confirmed reload would leave the engine
+// disarmed until a restart.
 void Button15Click(Quib& q) {
   DeleteCommandIcons(q);
   LoadSettings(q);
+  if (q.engine.mouseActionState != MouseActionState::MouseActionOK) {
+    SetPanelTexts(q);
+    ArmEngine(q);
+  }
   q.platform.MessageBox(text::ReloadDone, text::ReloadCaptionBox, BoxButtons::Ok, BoxIcon::None);
 }
 

@@ -114,10 +114,14 @@ void FormCreate(Quib& q) {
   LoadSettings(q);
   SetPanelTexts(q);
   p.SetFormPosition(FormId::FQuib1, -10000, -10000);
-  if (q.system.SYSTEMICON == 0) AddProgramIcon(q);
-  DecodeTriggerChord(q.derived.selectCode, e.SelectChord);
-  DecodeTriggerChord(q.derived.serviceCode, e.ServiceChord);
-  e.mouseActionState = MouseActionState::MouseActionOK;
+  ArmEngine(q);
+}
+
+void ArmEngine(Quib& q) {
+  if (q.system.SYSTEMICON == 0 && !q.tray.programIconShown) AddProgramIcon(q);
+  DecodeTriggerChord(q.derived.selectCode, q.engine.SelectChord);
+  DecodeTriggerChord(q.derived.serviceCode, q.engine.ServiceChord);
+  q.engine.mouseActionState = MouseActionState::MouseActionOK;
 }
 
 bool FormClose(Quib& q) {

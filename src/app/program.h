@@ -40,6 +40,9 @@ int ProgramMain(Platform& platform);
 // The creation handler of FQuib1. An error ends it where it was raised and escapes to the
 // caller.
 void FormCreate(Quib& q);
+// The last steps of the start-up: the program icon when it is asked for and missing, the
+// chords, and the engine armed.
+void ArmEngine(Quib& q);
 // Answers whether the close is allowed.
 bool FormClose(Quib& q);
 

@@ -109,9 +109,11 @@ void ShowStagePicture(Quib& q, int stage) {
   ShowPicture(q, stages[stage]);
 }
 
-// The press acts, not the release; so a double click acts once.
+// The press acts, not the release; so a double click acts once. A message for an id that shows
+// no icon (a stale or forged one) does nothing: the map's unused entries name command 0.
 void WMTrayIcon(Quib& q, std::uint32_t id, std::uint32_t mouseMessage) {
   if (id >= std::size(q.tray.TrayCommandMap)) return;  // not an icon of ours
+  if (id == 0 ? !q.tray.programIconShown : !q.tray.commandIconShown.test(id)) return;
   if (mouseMessage == msg::RButtonDown) {
     StartSettingsProgram(q);
   } else if (mouseMessage == msg::LButtonDown) {
