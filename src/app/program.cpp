@@ -73,16 +73,22 @@ void Program::OnDropFiles(DropHandle drop) {
   Handle([&] { WMDropFiles(q_, drop); });
 }
 
-// Every press on the popup, on its image or on the form itself, dismisses it.
+// The popup goes with a click on its image, or with a press of any button on the form itself.
 void Program::OnClick(FormId form, ComponentId component) {
   Handle([&] {
     if (form == FormId::FQuib2) {
-      DismissPopup(q_);
+      if (component == ComponentId::Image1) DismissPopup(q_);
     } else if (component == ComponentId::Button1) {
       Button1Click(q_);
     } else if (component == ComponentId::Button15) {
       Button15Click(q_);
     }
+  });
+}
+
+void Program::OnMouseDown(FormId form) {
+  Handle([&] {
+    if (form == FormId::FQuib2) DismissPopup(q_);
   });
 }
 

@@ -24,6 +24,7 @@ class Program : public EventSink {
   void OnTrayMessage(std::uint32_t id, std::uint32_t mouseMessage) override;
   void OnDropFiles(DropHandle drop) override;
   void OnClick(FormId form, ComponentId component) override;
+  void OnMouseDown(FormId form) override;
   bool OnCloseQuery() override;
   void OnTaskbarCreated() override;
 

@@ -90,7 +90,10 @@ class EventSink {
   // A mouse message of a notification-area icon: icon id and the mouse message number.
   virtual void OnTrayMessage(std::uint32_t id, std::uint32_t mouseMessage) = 0;
   virtual void OnDropFiles(DropHandle drop) = 0;
+  // A left press and release on the component.
   virtual void OnClick(FormId form, ComponentId component) = 0;
+  // A press of any mouse button on the form itself, beside its components.
+  virtual void OnMouseDown(FormId form) = 0;
   // The panel's close box or Alt+F4; answers whether the close is allowed.
   virtual bool OnCloseQuery() = 0;
   // The shell has restarted and the notification area is empty.
@@ -119,8 +122,8 @@ class Platform {
   virtual void ShowForm(FormId form) = 0;  // visible and in front
   virtual void HideForm(FormId form) = 0;
   virtual bool FormVisible(FormId form) = 0;
-  virtual void SetFormBounds(FormId form, std::int32_t left, std::int32_t top,
-                             std::int32_t width, std::int32_t height) = 0;
+  virtual void SetFormBounds(FormId form, std::int32_t left, std::int32_t top, std::int32_t width,
+                             std::int32_t height) = 0;
   virtual void SetFormPosition(FormId form, std::int32_t left, std::int32_t top) = 0;
   virtual std::int32_t FormWidth(FormId form) = 0;
   virtual std::int32_t FormHeight(FormId form) = 0;
@@ -133,8 +136,8 @@ class Platform {
   virtual void RunMessageLoop(EventSink& sink) = 0;
 
   // Modal boxes; ticks keep arriving while they are open.
-  virtual BoxAnswer MessageBox(std::string_view text, std::string_view caption,
-                               BoxButtons buttons, BoxIcon icon) = 0;
+  virtual BoxAnswer MessageBox(std::string_view text, std::string_view caption, BoxButtons buttons,
+                               BoxIcon icon) = 0;
   // Single-line input dialog; on OK the edited text (at most 255 bytes) is left in value.
   virtual bool InputQuery(std::string_view caption, std::string_view prompt,
                           std::string& value) = 0;
@@ -159,8 +162,7 @@ class Platform {
   virtual std::int16_t VkKeyScan(char c) = 0;  // -1 when the layout has no key for c
   virtual bool IsDBCSLeadByte(std::uint8_t byte) = 0;
   virtual WindowHandle GetForegroundWindow() = 0;
-  virtual std::uint32_t GetWindowThreadProcessId(WindowHandle window,
-                                                 std::uint32_t* processId) = 0;
+  virtual std::uint32_t GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) = 0;
   virtual std::uint32_t GetCurrentThreadId() = 0;
   virtual bool AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) = 0;
   // Opens the process, waits until it is idle for input (at most timeoutMs) and closes it.
@@ -198,14 +200,13 @@ class Platform {
 // Virtual-key codes and messages the core names.
 namespace vk {
 inline constexpr std::int32_t LButton = 0x01, RButton = 0x02, MButton = 0x04, Back = 0x08,
-                              Tab = 0x09, Return = 0x0D, Shift = 0x10, Control = 0x11,
-                              Menu = 0x12, Escape = 0x1B, Space = 0x20;
+                              Tab = 0x09, Return = 0x0D, Shift = 0x10, Control = 0x11, Menu = 0x12,
+                              Escape = 0x1B, Space = 0x20;
 }  // namespace vk
 
 namespace msg {
 inline constexpr std::uint32_t User = 0x0400, Char = 0x0102, LButtonDown = 0x0201,
-                               LButtonDblClk = 0x0203, RButtonDown = 0x0204,
-                               RButtonDblClk = 0x0206;
+                               LButtonDblClk = 0x0203, RButtonDown = 0x0204, RButtonDblClk = 0x0206;
 }  // namespace msg
 
 namespace show {

@@ -155,6 +155,9 @@ class Win32Platform : public Platform {
   LRESULT formMessage(Form& f, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT panelMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
   void applyTimer(TimerId timer);
+  // popup_mouse.cpp
+  LRESULT popupMouse(Form& f, UINT message, LPARAM lParam);
+  RECT popupImage(const Form& f) const;
   // message_box.cpp
   std::vector<HWND> disableTaskWindows();
 
@@ -165,6 +168,7 @@ class Win32Platform : public Platform {
   std::array<TimerState, 2> timers_;
   EventSink* sink_ = nullptr;
   bool closeAllowed_ = false;
+  bool popupImagePressed_ = false;  // a left press on the popup's image waits for its release
   UINT taskbarCreated_ = 0;
   std::uint32_t hintHidePause_ = 2500;
   bool showHints_ = true;
