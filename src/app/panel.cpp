@@ -39,7 +39,8 @@ void Button15Click(Quib& q) {
     SetPanelTexts(q);
     ArmEngine(q);
   }
-  q.platform.MessageBox(text::ReloadDone, text::ReloadCaptionBox, BoxButtons::Ok, BoxIcon::None);
+  q.platform.ShowMessageBox(text::ReloadDone, text::ReloadCaptionBox, BoxButtons::Ok,
+                            BoxIcon::None);
 }
 
 void Timer2Timer(Quib& q) {
