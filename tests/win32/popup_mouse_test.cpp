@@ -50,6 +50,10 @@ std::vector<std::string> Deliver(const std::vector<Press>& presses, bool drawn =
   PostMessageW(panel, WM_CLOSE, 0, 0);
   Recorder recorder;
   platform.RunMessageLoop(recorder);
+  // The allowed close posted the program's quit; this thread goes on to other tests.
+  MSG quit;
+  while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
   return recorder.events;
 }
 
