@@ -101,6 +101,8 @@ class SimPlatform : public Platform {
   // What happened.
   const std::vector<TimedEvent>& events() const { return events_; }
   void ClearEvents() { events_.clear(); }
+  // The counters below start again from 0, so a test counts only what follows its set-up.
+  void ClearCounters() { settingsOpens_ = settingsWrites_ = screenReads_ = 0; }
   const std::map<std::uint32_t, SimTrayIcon>& trayIcons() const { return tray_; }
   const SimForm& form(FormId id) const { return forms_[static_cast<int>(id)]; }
   const SimCanvas& canvas() const { return canvas_; }
