@@ -1,9 +1,10 @@
 #include "app/program.h"
 
 #include "app/panel.h"
-#include "app/texts.h"
+#include "app/tray_messages.h"
 #include "engine/tick.h"
 #include "engine/trigger_chord.h"
+#include "quib/texts.h"
 #include "settings/system_settings.h"
 #include "shell/drop_files.h"
 #include "shell/tray_icon.h"
@@ -15,11 +16,12 @@ int ProgramMain(Platform& platform) {
   return program.Run();
 }
 
-// A second instance ends at once and silently; the running one is not told.
+// A second instance ends at once and silently; the running one is not told. Of two started at
+// the same moment, the one that creates the mutex second is the second instance.
 bool Program::Start() {
   Platform& p = q_.platform;
   if (p.MutexExists(text::MutexName)) return false;
-  p.CreateNamedMutex(text::MutexName);
+  if (!p.CreateNamedMutex(text::MutexName)) return false;
   p.SetApplicationTitle(text::ApplicationTitle);
   CreatePanel();
   p.CreateForm(PopupLayout());

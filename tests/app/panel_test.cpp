@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "quib/form_visibility.h"
 #include "support/program_fixture.h"
 #include "support/sjis.h"
 

@@ -7,25 +7,10 @@
 
 #include "app/panel.h"
 #include "platform/win32/win32_platform.h"
+#include "support/event_log.h"
 
 namespace quib::win32 {
 namespace {
-
-class Recorder : public EventSink {
- public:
-  std::vector<std::string> events;
-  void OnTimer(TimerId) override {}
-  void OnTrayMessage(std::uint32_t, std::uint32_t) override {}
-  void OnDropFiles(DropHandle) override {}
-  void OnClick(FormId form, ComponentId component) override {
-    if (form == FormId::FQuib2 && component == ComponentId::Image1) events.push_back("image click");
-  }
-  void OnMouseDown(FormId form) override {
-    if (form == FormId::FQuib2) events.push_back("form press");
-  }
-  bool OnCloseQuery() override { return true; }
-  void OnTaskbarCreated() override {}
-};
 
 struct Press {
   UINT message;
@@ -48,13 +33,18 @@ std::vector<std::string> Deliver(const std::vector<Press>& presses, bool drawn =
                  MAKELPARAM(p.x, p.y));
   }
   PostMessageW(panel, WM_CLOSE, 0, 0);
-  Recorder recorder;
-  platform.RunMessageLoop(recorder);
+  test::EventLog log;
+  platform.RunMessageLoop(log);
   // The allowed close posted the program's quit; this thread goes on to other tests.
   MSG quit;
   while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
   }
-  return recorder.events;
+  if (log.events.empty() || log.events.back() != "close query") {
+    ADD_FAILURE() << "the loop did not end by the close";
+  } else {
+    log.events.pop_back();
+  }
+  return log.events;
 }
 
 using Events = std::vector<std::string>;
@@ -68,7 +58,7 @@ TEST(PopupMouse, TheImageTakesLeftClicksTheFormTakesPressesOfAnyButton) {
   } cases[] = {
       {"left click on the image",
        {{WM_LBUTTONDOWN, 10, 10}, {WM_LBUTTONUP, 12, 11}},
-       {"image click"}},
+       {"popup click"}},
       {"left press on the image alone", {{WM_LBUTTONDOWN, 10, 10}}, {}},
       {"release on the image alone", {{WM_LBUTTONUP, 10, 10}}, {}},
       {"left press on the image, release beside it",
@@ -77,9 +67,9 @@ TEST(PopupMouse, TheImageTakesLeftClicksTheFormTakesPressesOfAnyButton) {
       {"right and middle presses on the image",
        {{WM_RBUTTONDOWN, 10, 10}, {WM_MBUTTONDOWN, 5, 5}},
        {}},
-      {"left press on the form", {{WM_LBUTTONDOWN, 10, 226}}, {"form press"}},
-      {"right press on the form", {{WM_RBUTTONDOWN, 100, 225}}, {"form press"}},
-      {"middle press on the form", {{WM_MBUTTONDOWN, 257, 226}}, {"form press"}},
+      {"left press on the form", {{WM_LBUTTONDOWN, 10, 226}}, {"popup press"}},
+      {"right press on the form", {{WM_RBUTTONDOWN, 100, 225}}, {"popup press"}},
+      {"middle press on the form", {{WM_MBUTTONDOWN, 257, 226}}, {"popup press"}},
   };
   for (const Case& k : cases) EXPECT_EQ(Deliver(k.presses), k.expected) << k.what;
 }
@@ -87,7 +77,7 @@ TEST(PopupMouse, TheImageTakesLeftClicksTheFormTakesPressesOfAnyButton) {
 TEST(PopupMouse, ADrawnPictureMakesTheImageCoverThePopup) {
   EXPECT_EQ(Deliver({{WM_RBUTTONDOWN, 10, 226}}, true), Events{});
   EXPECT_EQ(Deliver({{WM_LBUTTONDOWN, 10, 226}, {WM_LBUTTONUP, 10, 226}}, true),
-            Events{"image click"});
+            Events{"popup click"});
 }
 
 }  // namespace
