@@ -4,7 +4,6 @@
 //   bare BARE RUNS       the same for the bare timer program, to its window
 //   load FOLDER          LoadSettings of FOLDER's settings file, profile functions against the
 //                        portable reader
-// First: it brings <windows.h> without the macros that would rename the interface.
 #include "platform/win32/win32_platform.h"
 
 #include <psapi.h>
@@ -16,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/quib.h"
 #include "platform/win32/code_page.h"
+#include "quib/quib.h"
 #include "settings/ini_file.h"
 #include "settings/portable_settings_reader.h"
 #include "settings/system_settings.h"

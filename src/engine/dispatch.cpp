@@ -5,9 +5,11 @@
 
 #include "actions/launcher.h"
 #include "actions/window_services.h"
-#include "app/quib.h"
-#include "app/texts.h"
+#include "quib/quib.h"
+#include "quib/texts.h"
+#include "settings/command_table.h"
 #include "settings/settings_file.h"
+#include "settings/settings_schema.h"
 
 namespace quib {
 namespace {
@@ -42,16 +44,18 @@ void RunServiceGesture(Quib& q) {
   }
 }
 
-// Read from the file at the moment of use, so the settings program's edits count at once.
+// Read from the file at the moment of use, so the settings program's edits count at once; a
+// gesture passes the whole text, not the table's cut.
 std::string ReadDescription(Quib& q, int i) {
+  constexpr const CommandKey& description = CommandKeyNamed("DISCRIPTION");
   std::unique_ptr<SettingsReader> reader = q.platform.OpenSettings(SettingsPath(q));
-  return ReadSettingText(*reader, CommandSection(i), "DISCRIPTION", text::UntitledCommand);
+  return ReadSettingText(*reader, CommandSection(i), description.name, description.defaultText);
 }
 
 bool ConfirmRun(Quib& q, const std::string& description) {
   const std::string question = '"' + description + "\"\r" + text::RunQuestionTail;
-  return q.platform.MessageBox(question, text::RunCaption, BoxButtons::OkCancel, BoxIcon::None) ==
-         BoxAnswer::Ok;
+  return q.platform.ShowMessageBox(question, text::RunCaption, BoxButtons::OkCancel,
+                                   BoxIcon::None) == BoxAnswer::Ok;
 }
 
 void RunSelectionGesture(Quib& q) {
@@ -73,7 +77,7 @@ void RunSelectionGesture(Quib& q) {
     break;
   }
   if (!answered && q.system.ACTERRMSG == 1) {
-    q.platform.MessageBox(text::NoMouseAction, text::RunCaption, BoxButtons::Ok, BoxIcon::None);
+    q.platform.ShowMessageBox(text::NoMouseAction, text::RunCaption, BoxButtons::Ok, BoxIcon::None);
   }
 }
 

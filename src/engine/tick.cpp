@@ -1,12 +1,12 @@
 #include "engine/tick.h"
 
 #include "actions/launcher.h"
-#include "app/quib.h"
 #include "engine/dispatch.h"
 #include "engine/screen_zones.h"
 #include "engine/trace_code.h"
 #include "engine/trace_display.h"
 #include "engine/trigger_chord.h"
+#include "quib/quib.h"
 #include "settings/settings_file.h"
 #include "shell/tray_icon.h"
 
@@ -22,7 +22,7 @@ void RunOptionPromptStage(Quib& q) {
   p.Sleep(500);
 }
 
-bool HotKeyComplete(Platform& p, const CommandEntry& entry) {
+bool HotKeyComplete(Input& p, const CommandEntry& entry) {
   if (entry.HotKey == NoCommand || !KeyHeld(p, entry.HotKey)) return false;
   for (int k = 0; k < 3; ++k) {
     if (KeyHeld(p, entry.ModifierKeys[k]) != (entry.ModifierStates[k] == 0)) return false;

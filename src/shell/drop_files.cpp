@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/panel.h"
-#include "app/quib.h"
-#include "app/texts.h"
+#include "quib/form_visibility.h"
+#include "quib/quib.h"
+#include "quib/texts.h"
 
 namespace quib {
 namespace {
@@ -31,8 +31,8 @@ void WMDropFiles(Quib& q, DropHandle drop) {
   Platform& p = q.platform;
   std::uint32_t count = p.DragQueryFileCount(drop);
   for (std::uint32_t i = 0; i < count; ++i) {
-    std::string path = p.DragQueryFile(drop, i);
-    p.ShellExecute("open", SettingsProgram(q), Quoted(path), q.programFolder, show::Normal);
+    std::string path = p.DragQueryFileName(drop, i);
+    p.ShellExecuteFile("open", SettingsProgram(q), Quoted(path), q.programFolder, show::Normal);
   }
   p.DragFinish(drop);
 }

@@ -15,6 +15,7 @@ class CountingSink : public EventSink {
   void OnTrayMessage(std::uint32_t, std::uint32_t) override {}
   void OnDropFiles(DropHandle) override {}
   void OnClick(FormId, ComponentId) override {}
+  void OnMouseDown(FormId) override {}
   bool OnCloseQuery() override { return true; }
   void OnTaskbarCreated() override {}
 
@@ -63,7 +64,7 @@ TEST(SimTimers, SleepMovesTheClockWithoutDeliveringAndABoxDeliversWhileOpen) {
   sim.Sleep(35);
   EXPECT_TRUE(sink.ticks.empty());
   sim.QueueAnswer({BoxAnswer::Cancel, std::nullopt, 20});
-  EXPECT_EQ(sim.MessageBox("t", "c", BoxButtons::OkCancel, BoxIcon::None), BoxAnswer::Cancel);
+  EXPECT_EQ(sim.ShowMessageBox("t", "c", BoxButtons::OkCancel, BoxIcon::None), BoxAnswer::Cancel);
   // The box opened at 35: the overdue ticks of the sleep arrive as one, then the timer goes on
   // with its own schedule while the box stays open.
   std::vector<std::pair<TimerId, std::uint64_t>> expected = {

@@ -19,7 +19,7 @@ class TrayIcons : public test::QuibTest {
     q.commands.entries[index].DISCRIPTION = Sjis(utf8Description);
     q.tray.TrayLastId = static_cast<std::uint8_t>(index + 1);
     q.tray.TrayCommandMap[index + 1] = static_cast<std::uint8_t>(index);
-    AddCommandIcon(q, sim.ExtractAssociatedIcon("prog.exe"));
+    AddCommandIcon(q, sim.AssociatedIcon("prog.exe"));
   }
   std::optional<Picture> ShownPicture() {
     auto changes = EventsOf<sim::TrayEvent>(sim);
@@ -104,6 +104,21 @@ TEST_F(TrayIcons, RightPressOnACommandIconOpensTheSettingsProgramAndUnknownIdsDo
   auto starts = EventsOf<sim::WinExecEvent>(sim);
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_EQ(sim.events().size(), 1u);
+}
+
+// The map's entries without an icon hold command 0: a press there must not start it.
+TEST_F(TrayIcons, PressesForAnIdThatShowsNoIconDoNothing) {
+  LoadCommandIcon(7, "電卓");
+  DeleteCommandIcons(q);
+  LoadCommandIcon(3, "エディタ");
+  sim.ClearEvents();
+  for (std::uint32_t id : {0u, 1u, 7u, 8u, 99u}) {
+    for (std::uint32_t message : {msg::LButtonDown, msg::RButtonDown}) {
+      sim.TrayMessage(id, message);
+    }
+  }
+  EXPECT_TRUE(sim.events().empty());
+  EXPECT_FALSE(sim.form(FormId::FQuib1).visible);
 }
 
 TEST_F(TrayIcons, AfterAShellRestartEveryIconComesBackAsItWas) {

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/platform.h"
+#include "platform/desktop_types.h"
 
 namespace quib::win32 {
 

@@ -7,33 +7,12 @@
 #include "platform/win32/win32_platform.h"
 
 namespace quib::win32 {
-namespace {
 
-// The shell takes no text for "none": an empty parameter or folder is passed as none.
-const wchar_t* OrNone(const std::wstring& s) {
-  return s.empty() ? nullptr : s.c_str();
-}
-
-DWORD TrayMessage(TrayOp op) {
-  switch (op) {
-    case TrayOp::Add:
-      return NIM_ADD;
-    case TrayOp::Modify:
-      return NIM_MODIFY;
-    case TrayOp::Delete:
-      return NIM_DELETE;
-  }
-  return NIM_DELETE;
-}
-
-}  // namespace
-
-std::intptr_t Win32Platform::ShellExecute(std::string_view verb, std::string_view file,
-                                          std::string_view parameters, std::string_view directory,
-                                          std::int32_t show) {
-  std::wstring wideParameters = Widen(parameters), wideDirectory = Widen(directory);
+std::intptr_t Win32Platform::ShellExecuteFile(std::string_view verb, std::string_view file,
+                                              std::string_view parameters,
+                                              std::string_view directory, std::int32_t show) {
   HINSTANCE result = ShellExecuteW(nullptr, Widen(verb).c_str(), Widen(file).c_str(),
-                                   OrNone(wideParameters), OrNone(wideDirectory), show);
+                                   Widen(parameters).c_str(), Widen(directory).c_str(), show);
   return reinterpret_cast<std::intptr_t>(result);
 }
 
@@ -53,29 +32,13 @@ void Win32Platform::WinExec(std::string_view commandLine, std::int32_t show) {
   }
 }
 
-bool Win32Platform::SetCurrentDirectory(std::string_view folder) {
+bool Win32Platform::ChangeDirectory(std::string_view folder) {
   return SetCurrentDirectoryW(Widen(folder).c_str()) != FALSE;
-}
-
-// The record the core fills is the shell's first form; its wide twin carries the same fields
-// with the tip in UTF-16.
-void Win32Platform::ShellNotifyIcon(TrayOp op, const TrayIconData& data) {
-  NOTIFYICONDATAW record = {};
-  record.cbSize = NOTIFYICONDATAW_V1_SIZE;
-  record.hWnd = FromNumber<HWND>(data.hWnd);
-  record.uID = data.uID;
-  record.uFlags = data.uFlags;
-  record.uCallbackMessage = data.uCallbackMessage;
-  record.hIcon = FromNumber<HICON>(data.hIcon);
-  std::wstring tip = Widen(std::string_view(data.szTip, strnlen(data.szTip, sizeof data.szTip)));
-  std::size_t length = std::min(tip.size(), std::size(record.szTip) - 1);
-  std::copy_n(tip.begin(), length, record.szTip);
-  Shell_NotifyIconW(TrayMessage(op), &record);
 }
 
 // The shell may write a path of up to MAX_PATH characters back into the buffer; a longer
 // command line gets a buffer of its own length, so it is never cut.
-IconHandle Win32Platform::ExtractAssociatedIcon(std::string_view path) {
+IconHandle Win32Platform::AssociatedIcon(std::string_view path) {
   std::wstring wide = Widen(path);
   std::vector<wchar_t> buffer(std::max<std::size_t>(MAX_PATH, wide.size() + 1), L'\0');
   std::copy(wide.begin(), wide.end(), buffer.begin());
@@ -91,7 +54,7 @@ std::uint32_t Win32Platform::DragQueryFileCount(DropHandle drop) {
   return DragQueryFileW(FromNumber<HDROP>(drop), 0xFFFFFFFF, nullptr, 0);
 }
 
-std::string Win32Platform::DragQueryFile(DropHandle drop, std::uint32_t index) {
+std::string Win32Platform::DragQueryFileName(DropHandle drop, std::uint32_t index) {
   HDROP handle = FromNumber<HDROP>(drop);
   UINT length = DragQueryFileW(handle, index, nullptr, 0);
   std::wstring path(length + 1, L'\0');

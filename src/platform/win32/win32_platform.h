@@ -3,21 +3,9 @@
 #pragma once
 
 #include <windows.h>
-// clang-format off
+
 #include <commctrl.h>
 #include <shellapi.h>
-// clang-format on
-
-// The interface's operations carry the API's own names; the headers' A/W macros must not
-// rename them.
-#undef CreateMutex
-#undef DragQueryFile
-#undef ExtractAssociatedIcon
-#undef MessageBox
-#undef PostMessage
-#undef SetCurrentDirectory
-#undef ShellExecute
-#undef VkKeyScan
 
 #include <array>
 #include <string>
@@ -26,19 +14,22 @@
 #include "platform/platform.h"
 #include "platform/win32/gdi_canvas.h"
 #include "platform/win32/input_reader.h"
+#include "platform/win32/tray_records.h"
 
 namespace quib::win32 {
 
 class Win32Platform : public Platform {
  public:
   explicit Win32Platform(HINSTANCE instance);
+  // With a stand-in for the shell's notification area.
+  Win32Platform(HINSTANCE instance, TrayRecords::Notify notify);
   ~Win32Platform() override;
   Win32Platform(const Win32Platform&) = delete;
   Win32Platform& operator=(const Win32Platform&) = delete;
 
-  // Process and application object.
+  // Process.
   bool MutexExists(std::string_view name) override;
-  void CreateMutex(std::string_view name) override;
+  bool CreateNamedMutex(std::string_view name) override;
   void ReleaseMutex() override;
   std::string ProgramFolder() override;
   void SetApplicationTitle(std::string_view title) override;
@@ -46,7 +37,7 @@ class Win32Platform : public Platform {
   void SetHintHidePause(std::uint32_t ms) override;
   void SetShowHints(bool on) override;
 
-  // Windows of the program.
+  // Forms.
   void CreateForm(const FormLayout& layout) override;
   WindowHandle FormWindow(FormId form) override;
   void ShowForm(FormId form) override;
@@ -64,9 +55,9 @@ class Win32Platform : public Platform {
   Canvas& PopupCanvas() override { return canvas_; }
   void RunMessageLoop(EventSink& sink) override;
 
-  // Modal boxes.
-  BoxAnswer MessageBox(std::string_view text, std::string_view caption, BoxButtons buttons,
-                       BoxIcon icon) override;
+  // Dialogs.
+  BoxAnswer ShowMessageBox(std::string_view text, std::string_view caption, BoxButtons buttons,
+                           BoxIcon icon) override;
   bool InputQuery(std::string_view caption, std::string_view prompt, std::string& value) override;
 
   // Timers.
@@ -88,7 +79,7 @@ class Win32Platform : public Platform {
 
   // Key synthesis and the foreground window.
   void KeybdEvent(std::uint8_t vk, bool up) override;
-  std::int16_t VkKeyScan(char c) override;
+  std::int16_t KeyForChar(char c) override;
   bool IsDBCSLeadByte(std::uint8_t byte) override;
   WindowHandle GetForegroundWindow() override;
   std::uint32_t GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) override;
@@ -96,25 +87,25 @@ class Win32Platform : public Platform {
   bool AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) override;
   void WaitForInputIdle(std::uint32_t processId, std::uint32_t timeoutMs) override;
   WindowHandle GetFocus() override;
-  void PostMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                   std::intptr_t lParam) override;
+  void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                         std::intptr_t lParam) override;
   bool IsIconic(WindowHandle window) override;
   bool IsZoomed(WindowHandle window) override;
   void ShowWindow(WindowHandle window, std::int32_t command) override;
   void SetForegroundWindow(WindowHandle window) override;
 
   // Shell.
-  std::intptr_t ShellExecute(std::string_view verb, std::string_view file,
-                             std::string_view parameters, std::string_view directory,
-                             std::int32_t show) override;
+  std::intptr_t ShellExecuteFile(std::string_view verb, std::string_view file,
+                                 std::string_view parameters, std::string_view directory,
+                                 std::int32_t show) override;
   void WinExec(std::string_view commandLine, std::int32_t show) override;
-  bool SetCurrentDirectory(std::string_view folder) override;
+  bool ChangeDirectory(std::string_view folder) override;
   void ShellNotifyIcon(TrayOp op, const TrayIconData& data) override;
-  IconHandle ExtractAssociatedIcon(std::string_view path) override;
+  IconHandle AssociatedIcon(std::string_view path) override;
   void DestroyIcon(IconHandle icon) override;
   IconHandle PictureIcon(Picture picture) override;
   std::uint32_t DragQueryFileCount(DropHandle drop) override;
-  std::string DragQueryFile(DropHandle drop, std::uint32_t index) override;
+  std::string DragQueryFileName(DropHandle drop, std::uint32_t index) override;
   void DragFinish(DropHandle drop) override;
 
   // Settings file.
@@ -148,6 +139,8 @@ class Win32Platform : public Platform {
   Form& form(FormId id) { return forms_[static_cast<int>(id)]; }
   Component* component(FormId id, ComponentId c);
 
+  // application.cpp
+  static LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   // forms.cpp
   void registerFormClass(const FormLayout& layout);
   void createComponent(Form& f, Component& c, int dpi);
@@ -159,8 +152,20 @@ class Win32Platform : public Platform {
   LRESULT formMessage(Form& f, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT panelMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
   void applyTimer(TimerId timer);
+  void requestClose();
+  void panelDestroyed();
+  // popup_mouse.cpp
+  LRESULT popupMouse(Form& f, UINT message, LPARAM lParam);
+  RECT popupImage(const Form& f) const;
   // message_box.cpp
-  std::vector<HWND> disableTaskWindows();
+  std::vector<HWND> beginModal();
+  void endModal(const std::vector<HWND>& disabled);
+  // tray_icons.cpp
+  void retryTrayIcons();
+  void armTrayRetry();
+  void shellRestarted();
+
+  static constexpr UINT_PTR TrayRetryTimer = 1;  // on the application window
 
   HINSTANCE instance_;
   InputReader input_{instance_};
@@ -170,6 +175,13 @@ class Win32Platform : public Platform {
   std::array<TimerState, 2> timers_;
   EventSink* sink_ = nullptr;
   bool closeAllowed_ = false;
+  bool closing_ = false;        // the exit question is open
+  int modalDepth_ = 0;          // boxes open
+  bool closeDeferred_ = false;  // a close came while a box was open
+  bool comReady_ = false;
+  TrayRecords trayRecords_;
+  int trayRetriesLeft_ = 0;
+  bool popupImagePressed_ = false;  // a left press on the popup's image waits for its release
   UINT taskbarCreated_ = 0;
   std::uint32_t hintHidePause_ = 2500;
   bool showHints_ = true;

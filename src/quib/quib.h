@@ -1,14 +1,16 @@
 // The application object: all state the program keeps, handed to every handler.
+// Names from the design keep their spelling and case (FQuib1, Button15, Image14, Timer1,
+// PopupReshow, the settings' own keys such as DISCRIPTION); our own members are camelCase.
 #pragma once
 
 #include <stdexcept>
 #include <string>
 
-#include "engine/engine_state.h"
 #include "platform/platform.h"
-#include "settings/command_table.h"
-#include "settings/system_settings.h"
-#include "shell/tray_icon.h"
+#include "quib/command_state.h"
+#include "quib/engine_state.h"
+#include "quib/settings_state.h"
+#include "quib/tray_state.h"
 
 namespace quib {
 
