@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/quib.h"
 #include "engine/tick.h"
 #include "engine/trigger_chord.h"
 #include "platform/sim/sim_platform.h"
+#include "quib/quib.h"
 #include "settings/system_settings.h"
 #include "support/events.h"
 #include "support/temp_folder.h"
@@ -40,6 +40,7 @@ class EngineTest : public ::testing::Test, public EventSink {
   void OnTrayMessage(std::uint32_t, std::uint32_t) override {}
   void OnDropFiles(DropHandle) override {}
   void OnClick(FormId, ComponentId) override {}
+  void OnMouseDown(FormId) override {}
   bool OnCloseQuery() override { return true; }
   void OnTaskbarCreated() override {}
 
