@@ -3,6 +3,7 @@
 
 #include "check_rules.h"
 #include "commands.h"
+#include "platform/portable/posix_files.h"
 #include "text_io.h"
 
 namespace quibtool {

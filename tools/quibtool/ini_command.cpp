@@ -4,7 +4,8 @@
 
 #include "app/texts.h"
 #include "commands.h"
-#include "settings/ini_file.h"
+#include "platform/portable/posix_files.h"
+#include "platform/portable/settings_document.h"
 #include "settings/integer_syntax.h"
 #include "settings/settings_file.h"
 #include "text_io.h"
@@ -22,7 +23,11 @@ int Usage() {
 
 std::optional<std::string> Read(const std::string& file, const std::string& section,
                                 const std::string& key) {
-  return quib::IniDocument(quib::ReadWholeFile(file).value_or(std::string())).Find(section, key);
+  // As the program reads: a file that cannot be read gives every default.
+  quib::PosixSettingsFile settings;
+  quib::FileContent content = settings.files.ReadWhole(file);
+  if (content.state != quib::FileState::Read) return std::nullopt;
+  return quib::SettingsDocument(std::move(content.bytes), settings.codec).Find(section, key);
 }
 
 }  // namespace
@@ -54,7 +59,7 @@ int IniCommand(const Args& args) {
     return 0;
   }
   if (verb == "set" && texts.size() == 3) {
-    if (quib::WriteIniValue(file, section, key, texts[2])) return 0;
+    if (quib::PosixSettingsFile().store.WriteSettingText(file, section, key, texts[2])) return 0;
     std::error_code ignored;
     const std::string path = std::filesystem::absolute(file, ignored).string();
     // The path is already in the system's own encoding; only the text around it is converted.

@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "commands.h"
+#include "platform/portable/posix_files.h"
 #include "replay_runner.h"
-#include "settings/ini_file.h"
 
 namespace quibtool {
 namespace {

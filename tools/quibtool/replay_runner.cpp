@@ -1,8 +1,8 @@
 #include "replay_runner.h"
 
 #include "app/program.h"
+#include "platform/portable/posix_files.h"
 #include "replay_desktop.h"
-#include "settings/ini_file.h"
 
 namespace quibtool {
 namespace {
@@ -71,8 +71,7 @@ class Interpreter {
   // The settings program's write, which the program does not see as one of its own.
   void operator()(const WriteStep& s) {
     std::string path = options_.programFolder + "Quib.Ini";
-    IniDocument document(ReadWholeFile(path).value_or(std::string()));
-    if (!ReplaceFileAtomically(path, document.WithValue(s.section, s.key, s.value))) {
+    if (!PosixSettingsFile().store.WriteSettingText(path, s.section, s.key, s.value)) {
       note(line_, "cannot write " + path);
       outcome_.status = 1;
     }

@@ -9,8 +9,8 @@
 #include "app/quib.h"
 #include "commands.h"
 #include "engine/trigger_chord.h"
+#include "platform/portable/posix_files.h"
 #include "platform/sim/sim_platform.h"
-#include "settings/ini_file.h"
 #include "settings/system_settings.h"
 #include "shell/tray_icon.h"
 #include "text_io.h"
@@ -78,7 +78,7 @@ class ProgramFolder {
     std::filesystem::remove(path_ / "Quib.Ini", ignored);
     std::optional<std::string> bytes = quib::ReadWholeFile(source);
     if (!bytes) return !std::filesystem::exists(source, ignored);
-    return quib::ReplaceFileAtomically((path_ / "Quib.Ini").string(), *bytes);
+    return quib::PosixFiles().Replace((path_ / "Quib.Ini").string(), *bytes);
   }
 
  private:
