@@ -6,22 +6,22 @@
 #include <string>
 #include <string_view>
 
-#include "platform/platform.h"
 #include "platform/portable/cp932_codec.h"
 #include "platform/portable/file_access.h"
+#include "platform/settings_store.h"
 
 namespace quib {
 
-class IniStore {
+class IniStore : public SettingsStore {
  public:
   // Both must outlive the store.
   IniStore(FileAccess& files, const Cp932Codec& codec) : files_(files), codec_(codec) {}
 
   // A file that cannot be read, for whatever reason, reads as all defaults, as on Windows.
-  std::unique_ptr<SettingsReader> OpenSettings(const std::string& path);
+  std::unique_ptr<SettingsReader> OpenSettings(const std::string& path) override;
   // A missing file is created; one that exists but cannot be read is left alone.
   bool WriteSettingText(const std::string& path, std::string_view section, std::string_view key,
-                        std::string_view value);
+                        std::string_view value) override;
 
  private:
   FileAccess& files_;

@@ -1,10 +1,12 @@
-// First: it brings <windows.h> without the macros that would rename the interface.
-#include "platform/win32/win32_platform.h"
-
 #include "platform/win32/settings_file.h"
+
+#include <windows.h>
+
+#include <algorithm>
 
 #include "platform/portable/ini_store.h"
 #include "platform/win32/code_page.h"
+#include "platform/win32/win32_platform.h"
 
 namespace quib::win32 {
 namespace {
@@ -13,6 +15,11 @@ namespace {
 // violation is retried for half a second before it counts as the failure it is.
 constexpr int kTries = 10;
 constexpr DWORD kRetryMs = 50;
+
+// The attributes SetFileAttributesW takes.
+constexpr DWORD kSettableAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                                      FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                      FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_OFFLINE;
 
 bool IsSharingViolation(DWORD error) {
   return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
@@ -167,25 +174,41 @@ bool Win32Files::Replace(const std::string& path, std::string_view bytes) {
     if (!ok) DeleteFileW(temporary.c_str());
     return ok;
   }
-  // ReplaceFileW keeps the file's attributes, its security and its creation time. While another
-  // program holds the file without sharing its deletion, it fails and both files keep their
-  // names.
-  ok = Retried(
-      [&] { return ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, 0, nullptr, nullptr); },
-      [](DWORD e) { return IsSharingViolation(e) || e == ERROR_UNABLE_TO_REMOVE_REPLACED; });
-  if (ok) return true;
-  error = GetLastError();
+  // ReplaceFileW must delete the file. While another program holds it without sharing that, it
+  // is not tried: Wine's then leaves a stray temporary file of its own each time.
+  FileHandle probe;
+  const bool deletable = Retried([&] {
+    probe =
+        CreateFileW(target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return probe.valid();
+  });
+  probe.Close();
+  // ReplaceFileW keeps the file's security and creation time, and on Windows its attributes,
+  // which are set again as Wine's does not keep them.
+  auto replaced = [&] {
+    return ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, 0, nullptr, nullptr);
+  };
+  ok = deletable && Retried(replaced, [](DWORD e) {
+         return IsSharingViolation(e) || e == ERROR_UNABLE_TO_REMOVE_REPLACED;
+       });
+  error = ok ? ERROR_SUCCESS : GetLastError();
   // The old file is gone and the new one still has its temporary name: finish the move.
   if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT) {
     ok = MoveFileExW(temporary.c_str(), target.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!ok) DeleteFileW(temporary.c_str());
-    return ok;
+  }
+  if (ok) {
+    SetFileAttributesW(target.c_str(), attributes & kSettableAttributes);
+    return true;
   }
   DeleteFileW(temporary.c_str());
-  // Without the right to delete the file or to keep its security, the file may still be
-  // written where it is, which keeps everything it has.
-  return error == ERROR_ACCESS_DENIED && writeInPlace(target, bytes);
+  // Without the right to delete the file or to keep its security, or while another program
+  // holds it open without sharing its deletion, the file may still be written where it is,
+  // which keeps everything it has.
+  const bool inPlace = error == ERROR_ACCESS_DENIED || IsSharingViolation(error) ||
+                       error == ERROR_UNABLE_TO_REMOVE_REPLACED;
+  return inPlace && writeInPlace(target, bytes);
 }
 
 std::u16string Win32Cp932::ToUtf16(std::string_view cp932) const {
