@@ -15,11 +15,12 @@ int ProgramMain(Platform& platform) {
   return program.Run();
 }
 
-// A second instance ends at once and silently; the running one is not told.
+// A second instance ends at once and silently; the running one is not told. Of two started at
+// the same moment, the one that creates the mutex second is the second instance.
 bool Program::Start() {
   Platform& p = q_.platform;
   if (p.MutexExists(text::MutexName)) return false;
-  p.CreateNamedMutex(text::MutexName);
+  if (!p.CreateNamedMutex(text::MutexName)) return false;
   p.SetApplicationTitle(text::ApplicationTitle);
   CreatePanel();
   p.CreateForm(PopupLayout());

@@ -13,7 +13,6 @@ class SettingsReader;
 
 inline constexpr std::uint16_t NoCommand = 999;
 inline constexpr std::size_t CommandSlots = 100;
-inline constexpr std::size_t CommandTextBytes = 40;
 
 struct CommandEntry {
   std::string ACTCODE;      // at most 40 bytes

@@ -87,6 +87,15 @@ TEST_F(Lifecycle, ASecondInstanceEndsAtOnceWhileTheFirstRunsOrIsEnding) {
   EXPECT_EQ(sim.trayIcons().size(), 1u);
 }
 
+TEST_F(Lifecycle, OfTwoSimultaneousStartsTheOneThatCreatesTheMutexSecondEnds) {
+  sim.RivalCreatesMutexFirst();
+  Program late(sim);
+  EXPECT_EQ(late.Run(), 0);
+  EXPECT_FALSE(sim.form(FormId::FQuib1).created);
+  EXPECT_TRUE(sim.events().empty());
+  EXPECT_TRUE(sim.mutexHeld("MutexObjectForPQuib"));
+}
+
 TEST_F(Lifecycle, CancelKeepsItRunningAndOkEndsWithNoIconLeft) {
   WriteSettings(TwoIconCommands);
   Run([&] {

@@ -217,6 +217,9 @@ HWND QuibProcess::Panel() const {
 HWND QuibProcess::Popup() const {
   return WindowOfClass(info_.dwProcessId, L"TFQuib2");
 }
+HWND QuibProcess::Application() const {
+  return WindowOfClass(info_.dwProcessId, L"TApplication");
+}
 
 HWND QuibProcess::WaitForBox(const std::string& caption, std::chrono::milliseconds timeout) const {
   BoxSearch search = {info_.dwProcessId, Wide(caption), nullptr};
@@ -397,6 +400,10 @@ COLORREF Screenshot::At(int x, int y) const {
 HWND FindVisibleWindow(const wchar_t* caption) {
   HWND window = FindWindowW(nullptr, caption);
   return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+bool TrayShowsIcons() {
+  return FindVisibleWindow(L"Wine System Tray") != nullptr;
 }
 
 void ClickButton(HWND parent, const std::string& caption) {

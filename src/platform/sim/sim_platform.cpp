@@ -120,9 +120,12 @@ bool SimPlatform::MutexExists(std::string_view name) {
   return mutexes_.count(std::string(name)) != 0;
 }
 
-void SimPlatform::CreateNamedMutex(std::string_view name) {
+bool SimPlatform::CreateNamedMutex(std::string_view name) {
+  if (rivalAtCreate_) mutexes_.insert(std::string(name));
+  rivalAtCreate_ = false;
+  if (!mutexes_.insert(std::string(name)).second) return false;
   ownMutex_ = name;
-  mutexes_.insert(ownMutex_);
+  return true;
 }
 
 // The mutex was never owned, so releasing it changes nothing; its name lives until EndProcess.
