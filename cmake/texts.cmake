@@ -1,4 +1,4 @@
-# Turns src/app/texts.def (UTF-8, one "Name | text" per line, "{CR}" for a carriage return)
+# Turns src/quib/texts.def (UTF-8, one "Name | text" per line, "{CR}" for a carriage return)
 # into a header of code page 932 byte strings. The program handles its texts as code page 932
 # bytes on every platform, so the conversion happens here, once, with the system's iconv.
 function(quib_generate_texts def_file out_header)

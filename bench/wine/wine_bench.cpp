@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "app/quib.h"
 #include "platform/win32/code_page.h"
 #include "platform/win32/settings_file.h"
+#include "quib/quib.h"
 #include "settings/system_settings.h"
 #include "support/settings_fixtures.h"
 

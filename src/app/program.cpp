@@ -1,9 +1,10 @@
 #include "app/program.h"
 
 #include "app/panel.h"
-#include "app/texts.h"
+#include "app/tray_messages.h"
 #include "engine/tick.h"
 #include "engine/trigger_chord.h"
+#include "quib/texts.h"
 #include "settings/system_settings.h"
 #include "shell/drop_files.h"
 #include "shell/tray_icon.h"

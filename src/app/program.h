@@ -1,8 +1,8 @@
 // Program entry and lifecycle.
 #pragma once
 
-#include "app/quib.h"
 #include "platform/platform.h"
+#include "quib/quib.h"
 
 namespace quib {
 

@@ -5,8 +5,9 @@
 
 #include "actions/launcher.h"
 #include "actions/window_services.h"
-#include "app/quib.h"
-#include "app/texts.h"
+#include "quib/quib.h"
+#include "quib/texts.h"
+#include "settings/command_table.h"
 #include "settings/settings_file.h"
 #include "settings/settings_schema.h"
 

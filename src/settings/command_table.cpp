@@ -1,10 +1,11 @@
 #include "settings/command_table.h"
 
-#include "app/quib.h"
-#include "app/texts.h"
+#include "quib/quib.h"
+#include "quib/texts.h"
 #include "settings/hot_key.h"
 #include "settings/settings_file.h"
 #include "settings/settings_schema.h"
+#include "shell/tray_icon.h"
 
 namespace quib {
 namespace {

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/texts.h"
+#include "quib/texts.h"
 
 namespace quib {
 

@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "app/quib.h"
-#include "app/texts.h"
+#include "quib/quib.h"
+#include "quib/texts.h"
 #include "settings/command_table.h"
 #include "settings/integer_syntax.h"
 #include "settings/settings_file.h"

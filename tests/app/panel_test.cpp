@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "quib/form_visibility.h"
 #include "support/program_fixture.h"
 #include "support/sjis.h"
 

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/quib.h"
 #include "engine/tick.h"
 #include "engine/trigger_chord.h"
 #include "platform/sim/sim_platform.h"
+#include "quib/quib.h"
 #include "settings/system_settings.h"
 #include "support/events.h"
 #include "support/temp_folder.h"

@@ -4,6 +4,7 @@
 #include "check_rules.h"
 #include "platform/shortcut_text.h"
 #include "platform/sim/sim_keyboard.h"
+#include "quib/texts.h"
 #include "settings/settings_schema.h"
 
 namespace quibtool {

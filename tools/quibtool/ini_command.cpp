@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/texts.h"
 #include "commands.h"
 #include "platform/portable/posix_files.h"
 #include "platform/portable/settings_document.h"
+#include "quib/texts.h"
 #include "settings/integer_syntax.h"
 #include "settings/settings_file.h"
 #include "text_io.h"

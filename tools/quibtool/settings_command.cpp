@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/quib.h"
 #include "commands.h"
 #include "engine/trigger_chord.h"
 #include "platform/portable/posix_files.h"
 #include "platform/sim/sim_platform.h"
+#include "quib/quib.h"
 #include "settings/system_settings.h"
 #include "shell/tray_icon.h"
 #include "text_io.h"

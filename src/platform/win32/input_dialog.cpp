@@ -3,10 +3,10 @@
 // below, centred on the screen.
 #include <cstring>
 
-#include "app/texts.h"
 #include "platform/win32/code_page.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/window_text.h"
+#include "quib/texts.h"
 
 namespace quib::win32 {
 namespace {
