@@ -1,6 +1,7 @@
-# Turns src/quib/texts.def (UTF-8, one "Name | text" per line, "{CR}" for a carriage return)
-# into a header of code page 932 byte strings. The program handles its texts as code page 932
-# bytes on every platform, so the conversion happens here, once, with the system's iconv.
+# Turns src/quib/texts.def (UTF-8, one "Name | text" per line, "{CR}" for a carriage return,
+# "@VERSION@" for the project's version) into a header of code page 932 byte strings. The
+# program handles its texts as code page 932 bytes on every platform, so the conversion happens
+# here, once, with the system's iconv.
 function(quib_generate_texts def_file out_header)
   find_program(ICONV iconv REQUIRED)
   file(STRINGS "${def_file}" lines ENCODING UTF-8)
@@ -14,7 +15,7 @@ function(quib_generate_texts def_file out_header)
       message(FATAL_ERROR "texts.def: malformed line: ${line}")
     endif()
     set(name "${CMAKE_MATCH_1}")
-    set(text "${CMAKE_MATCH_2}")
+    string(REPLACE "@VERSION@" "${PROJECT_VERSION}" text "${CMAKE_MATCH_2}")
     string(REPLACE "{CR}" "\n" segments_text "${text}")
     string(REPLACE "\n" ";" segments "${segments_text}")
     set(hex_all "")

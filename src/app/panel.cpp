@@ -1,5 +1,6 @@
 #include "app/panel.h"
 
+#include "app/program.h"
 #include "quib/form_visibility.h"
 #include "quib/quib.h"
 #include "quib/texts.h"
@@ -21,10 +22,16 @@ void Button1Click(Quib& q) {
   HidePopup(q);
 }
 
-// The chords, the panel texts and the program icon keep their start-up state.
+// The chords, the panel texts and the program icon keep their start-up state. A start-up that
+// a load error cut short is finished here, or the confirmed reload would leave the engine
+// disarmed until a restart.
 void Button15Click(Quib& q) {
   DeleteCommandIcons(q);
   LoadSettings(q);
+  if (q.engine.mouseActionState != MouseActionState::MouseActionOK) {
+    SetPanelTexts(q);
+    ArmEngine(q);
+  }
   q.platform.ShowMessageBox(text::ReloadDone, text::ReloadCaptionBox, BoxButtons::Ok,
                             BoxIcon::None);
 }

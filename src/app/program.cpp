@@ -75,16 +75,22 @@ void Program::OnDropFiles(DropHandle drop) {
   Handle([&] { WMDropFiles(q_, drop); });
 }
 
-// Every press on the popup, on its image or on the form itself, dismisses it.
+// The popup goes with a click on its image, or with a press of any button on the form itself.
 void Program::OnClick(FormId form, ComponentId component) {
   Handle([&] {
     if (form == FormId::FQuib2) {
-      DismissPopup(q_);
+      if (component == ComponentId::Image1) DismissPopup(q_);
     } else if (component == ComponentId::Button1) {
       Button1Click(q_);
     } else if (component == ComponentId::Button15) {
       Button15Click(q_);
     }
+  });
+}
+
+void Program::OnMouseDown(FormId form) {
+  Handle([&] {
+    if (form == FormId::FQuib2) DismissPopup(q_);
   });
 }
 
@@ -116,10 +122,14 @@ void FormCreate(Quib& q) {
   LoadSettings(q);
   SetPanelTexts(q);
   p.SetFormPosition(FormId::FQuib1, -10000, -10000);
-  if (q.system.SYSTEMICON == 0) AddProgramIcon(q);
-  DecodeTriggerChord(q.derived.selectCode, e.SelectChord);
-  DecodeTriggerChord(q.derived.serviceCode, e.ServiceChord);
-  e.mouseActionState = MouseActionState::MouseActionOK;
+  ArmEngine(q);
+}
+
+void ArmEngine(Quib& q) {
+  if (q.system.SYSTEMICON == 0 && !q.tray.programIconShown) AddProgramIcon(q);
+  DecodeTriggerChord(q.derived.selectCode, q.engine.SelectChord);
+  DecodeTriggerChord(q.derived.serviceCode, q.engine.ServiceChord);
+  q.engine.mouseActionState = MouseActionState::MouseActionOK;
 }
 
 bool FormClose(Quib& q) {

@@ -10,9 +10,11 @@
 namespace quib {
 
 // The press acts, not the release; so a double click acts once. Handled here, not beside the
-// icons: a press reaches the launcher, which lies above them.
+// icons: a press reaches the launcher, which lies above them. A message for an id that shows
+// no icon (a stale or forged one) does nothing: the map's unused entries name command 0.
 void WMTrayIcon(Quib& q, std::uint32_t id, std::uint32_t mouseMessage) {
   if (id >= std::size(q.tray.TrayCommandMap)) return;  // not an icon of ours
+  if (id == 0 ? !q.tray.programIconShown : !q.tray.commandIconShown.test(id)) return;
   if (mouseMessage == msg::RButtonDown) {
     StartSettingsProgram(q);
   } else if (mouseMessage == msg::LButtonDown) {

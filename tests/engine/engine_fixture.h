@@ -40,6 +40,7 @@ class EngineTest : public ::testing::Test, public EventSink {
   void OnTrayMessage(std::uint32_t, std::uint32_t) override {}
   void OnDropFiles(DropHandle) override {}
   void OnClick(FormId, ComponentId) override {}
+  void OnMouseDown(FormId) override {}
   bool OnCloseQuery() override { return true; }
   void OnTaskbarCreated() override {}
 

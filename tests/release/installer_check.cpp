@@ -423,15 +423,21 @@ TEST_F(Installer, OverTheRunningProgramASilentInstallOrUninstallChangesNothing) 
   EXPECT_NE(FileText(folder / L"guide.html"), "stale");
 }
 
-// Interactively the installer asks until the program has ended; Cancel leaves nothing behind.
-TEST_F(Installer, OverTheRunningProgramTheInstallerAsksToEndItRetryingUntilItHas) {
+// The installed program copied to a folder of its own, as a user who unpacked the zip has it:
+// it runs and holds the mutex while the install folder stays empty.
+fs::path PortableCopy() {
   const fs::path portable = KnownFolder(CSIDL_LOCAL_APPDATA) / L"Plimsorvane portable";
   std::error_code error;
   fs::remove_all(portable, error);
-  ASSERT_NO_FATAL_FAILURE(Install());
-  fs::copy(InstallFolder(), portable, fs::copy_options::recursive);
-  ASSERT_NO_FATAL_FAILURE(Uninstall(L"/S /REMOVESETTINGS"));
+  Install();
+  fs::copy(InstallFolder(), portable, fs::copy_options::recursive, error);
+  Uninstall(L"/S /REMOVESETTINGS");
+  return portable;
+}
 
+// Interactively the installer asks until the program has ended; Cancel leaves nothing behind.
+TEST_F(Installer, OverTheRunningProgramTheInstallerAsksToEndItRetryingUntilItHas) {
+  const fs::path portable = PortableCopy();
   Process program(Quoted(portable / L"Quib.exe"), portable);
   HWND panel = WaitForPanel();
   ASSERT_NE(panel, nullptr);
@@ -461,6 +467,35 @@ TEST_F(Installer, OverTheRunningProgramTheInstallerAsksToEndItRetryingUntilItHas
   Click(wizard, IDCANCEL);
   EXPECT_NE(installer.Wait(), static_cast<DWORD>(-1));
   EXPECT_FALSE(fs::exists(InstallFolder()));
+  std::error_code error;
+  fs::remove_all(portable, error);
+}
+
+// A program started while the user was on the pages is found when the install begins.
+TEST_F(Installer, AProgramStartedDuringThePagesStopsTheInstallBeforeItWritesAnything) {
+  const fs::path portable = PortableCopy();
+  Process installer(L"\"" + InstallerPath() + L"\"");
+  // Licence and components; the folder page is next.
+  for (int page = 0; page < 2; ++page) {
+    HWND wizard = WaitForDialog(installer, IDOK);
+    ASSERT_NE(wizard, nullptr);
+    Click(wizard, IDOK);
+    Sleep(500);
+  }
+  Process program(Quoted(portable / L"Quib.exe"), portable);
+  HWND panel = WaitForPanel();
+  ASSERT_NE(panel, nullptr);
+  HWND wizard = WaitForDialog(installer, IDOK);
+  ASSERT_NE(wizard, nullptr);
+  Click(wizard, IDOK);
+  HWND box = WaitForDialog(installer, IDRETRY);
+  ASSERT_NE(box, nullptr);
+  Click(box, IDCANCEL);
+  EXPECT_EQ(installer.Wait(), kExitProgramRuns);
+  EXPECT_FALSE(fs::exists(InstallFolder() / L"Quib.exe"));
+  EXPECT_FALSE(UninstallKeyExists());
+  ASSERT_NO_FATAL_FAILURE(EndProgram(panel));
+  std::error_code error;
   fs::remove_all(portable, error);
 }
 

@@ -96,6 +96,10 @@ void SimPlatform::Click(FormId form, ComponentId component) {
   if (sink_) sink_->OnClick(form, component);
 }
 
+void SimPlatform::MouseDown(FormId form) {
+  if (sink_) sink_->OnMouseDown(form);
+}
+
 bool SimPlatform::RequestClose() {
   if (sink_ && sink_->OnCloseQuery()) loopEnded_ = true;
   return loopEnded_;

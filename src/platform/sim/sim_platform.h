@@ -91,6 +91,7 @@ class SimPlatform : public Platform {
   void TrayMessage(std::uint32_t id, std::uint32_t mouseMessage);
   void Drop(std::vector<std::string> paths);
   void Click(FormId form, ComponentId component);
+  void MouseDown(FormId form);
   // Asks to close the main form; true when the program allowed it and its loop has ended.
   bool RequestClose();
   void RestartShell();

@@ -57,11 +57,9 @@ LRESULT Win32Platform::formMessage(Form& f, UINT message, WPARAM wParam, LPARAM 
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-      // The popup's drawing surface covers it: any press on it is a press on the image.
-      if (f.layout.id == FormId::FQuib2 && sink_) {
-        sink_->OnClick(FormId::FQuib2, ComponentId::Image1);
-        return 0;
-      }
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+      if (f.layout.id == FormId::FQuib2) return popupMouse(f, message, lParam);
       break;
     case WM_CLOSE:
       // The popup is only ever hidden, as a press on its image dismisses it.

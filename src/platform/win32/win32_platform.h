@@ -150,6 +150,9 @@ class Win32Platform : public Platform {
   void applyTimer(TimerId timer);
   void requestClose();
   void panelDestroyed();
+  // popup_mouse.cpp
+  LRESULT popupMouse(Form& f, UINT message, LPARAM lParam);
+  RECT popupImage(const Form& f) const;
   // message_box.cpp
   std::vector<HWND> beginModal();
   void endModal(const std::vector<HWND>& disabled);
@@ -173,6 +176,7 @@ class Win32Platform : public Platform {
   bool comReady_ = false;
   TrayRecords trayRecords_;
   int trayRetriesLeft_ = 0;
+  bool popupImagePressed_ = false;  // a left press on the popup's image waits for its release
   UINT taskbarCreated_ = 0;
   std::uint32_t hintHidePause_ = 2500;
   bool showHints_ = true;

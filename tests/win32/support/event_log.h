@@ -16,6 +16,9 @@ class EventLog : public EventSink {
   void OnClick(FormId form, ComponentId) override {
     events.push_back(form == FormId::FQuib2 ? "popup click" : "panel click");
   }
+  void OnMouseDown(FormId form) override {
+    events.push_back(form == FormId::FQuib2 ? "popup press" : "panel press");
+  }
   bool OnCloseQuery() override {
     events.push_back("close query");
     return allowClose;
