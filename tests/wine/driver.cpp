@@ -402,6 +402,17 @@ HWND FindVisibleWindow(const wchar_t* caption) {
   return window && IsWindowVisible(window) ? window : nullptr;
 }
 
+FrontWindow::FrontWindow(RECT bounds)
+    : window_(CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"front", WS_POPUP | WS_VISIBLE,
+                              bounds.left, bounds.top, bounds.right - bounds.left,
+                              bounds.bottom - bounds.top, nullptr, nullptr, nullptr, nullptr)) {
+  SetForegroundWindow(window_);
+}
+
+FrontWindow::~FrontWindow() {
+  DestroyWindow(window_);
+}
+
 bool TrayShowsIcons() {
   return FindVisibleWindow(L"Wine System Tray") != nullptr;
 }

@@ -100,6 +100,20 @@ class Screenshot {
 };
 
 HWND FindVisibleWindow(const wchar_t* caption);
+
+// A window of the driver in front: the program the user works in while Quib runs behind it.
+// Wine delivers raw input to programs behind only while the front window's thread lives.
+class FrontWindow {
+ public:
+  explicit FrontWindow(RECT bounds);
+  ~FrontWindow();
+  FrontWindow(const FrontWindow&) = delete;
+  FrontWindow& operator=(const FrontWindow&) = delete;
+  bool InFront() const { return GetForegroundWindow() == window_; }
+
+ private:
+  HWND window_;
+};
 // With no X notification area, Wine's explorer shows the icons in a window of its own, visible
 // while it holds any.
 bool TrayShowsIcons();
