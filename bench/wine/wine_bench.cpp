@@ -4,6 +4,8 @@
 //   bare BARE RUNS       the same for the bare timer program, to its window
 //   load FOLDER          LoadSettings of FOLDER's settings file, profile functions against the
 //                        portable reader
+//   front                a window in front until ended, as the program a user works in, and
+//                        one press of F24 in it, which nothing acts on: a user's first input
 #include "platform/win32/win32_platform.h"
 
 #include <psapi.h>
@@ -228,6 +230,23 @@ int MeasureLoad(const std::string& folder) {
   return 0;
 }
 
+// --- front ------------------------------------------------------------------------------------
+
+// Wine delivers raw input to programs behind only while the front window's thread lives.
+int Front() {
+  HWND window = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"front", WS_POPUP | WS_VISIBLE, 700, 600,
+                                200, 100, nullptr, nullptr, nullptr, nullptr);
+  SetForegroundWindow(window);
+  INPUT press[2] = {};
+  press[0].type = press[1].type = INPUT_KEYBOARD;
+  press[0].ki.wVk = press[1].ki.wVk = VK_F24;
+  press[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  if (SendInput(2, press, sizeof press[0]) != 2) return 1;
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+  return 0;
+}
+
 }  // namespace
 }  // namespace quib
 
@@ -239,8 +258,9 @@ int main(int argc, char** argv) {
   }
   if (mode == "bare" && argc == 4) return quib::MeasureStartUp(argv[2], std::atoi(argv[3]), true);
   if (mode == "load" && argc == 3) return quib::MeasureLoad(argv[2]);
+  if (mode == "front" && argc == 2) return quib::Front();
   std::fprintf(stderr,
                "usage: quib_wine_bench write-ini FOLDER | startup QUIB.EXE RUNS | bare BARE.EXE "
-               "RUNS | load FOLDER\n");
+               "RUNS | load FOLDER | front\n");
   return 2;
 }
