@@ -65,23 +65,28 @@ void InputReader::OnInput() {
 
 void InputReader::Forget() {
   if (++generation_ == 0) generation_ = 1;
+  refreshed_ = 0;
 }
 
-bool InputReader::remembered(const Entry& e, DWORD now) const {
-  return Trusting() && e.generation == generation_ && now - e.readAt < RefreshMs;
+void InputReader::refresh(DWORD now) {
+  const std::uint32_t ended = generation_;
+  Forget();
+  refreshed_ = ended;
+  refreshedAt_ = now;
+}
+
+bool InputReader::remembered(const Entry& e) const {
+  return Trusting() && e.generation == generation_;
 }
 
 void InputReader::remember(Entry& e, bool down, DWORD now) const {
   e.down = down;
-  e.readAt = now;
   e.generation = now - inputAt_ < SettleMs ? 0 : generation_;
 }
 
 bool InputReader::readKey(int vk, DWORD now) {
   if (vk == VK_LBUTTON || vk == VK_RBUTTON) {
-    if (!remembered(swapped_, now)) {
-      remember(swapped_, source_.systemMetrics(SM_SWAPBUTTON) != 0, now);
-    }
+    if (!remembered(swapped_)) remember(swapped_, source_.systemMetrics(SM_SWAPBUTTON) != 0, now);
     if (swapped_.down) vk = vk == VK_LBUTTON ? VK_RBUTTON : VK_LBUTTON;
   }
   return source_.asyncKeyState(vk) < 0;
@@ -91,12 +96,14 @@ bool InputReader::KeyDown(int vk) {
   if (vk <= 0 || vk > 0xFF) return false;
   if (!listenTried_) listen();
   const DWORD now = source_.tickCount();
+  if (now - refreshedAt_ >= RefreshMs) refresh(now);
   Entry& e = keys_[static_cast<std::size_t>(vk)];
-  if (remembered(e, now)) return e.down;
-  const bool refreshed = Trusting() && e.generation == generation_;
+  if (remembered(e)) return e.down;
   const bool down = readKey(vk, now);
   // A change the refresh finds went unannounced: raw input does not reach us (or not all of it).
-  if (refreshed && down != e.down) heard_ = false;
+  if (Trusting() && refreshed_ != 0 && e.generation == refreshed_ && down != e.down) {
+    heard_ = false;
+  }
   remember(e, down, now);
   return down;
 }

@@ -31,7 +31,8 @@ class InputReader {
   // A key state read afresh is trusted only after this long without input: raw input may come
   // before the system's key state has taken the event in.
   static constexpr DWORD SettleMs = 50;
-  // Every key is read afresh at least this often, input or not.
+  // Every key is read afresh at least this often, input or not: all at once, as the system may
+  // answer a run of reads cheaper than reads spread out.
   static constexpr DWORD RefreshMs = 250;
 
   explicit InputReader(HINSTANCE instance, InputSource source = {});
@@ -59,12 +60,12 @@ class InputReader {
  private:
   struct Entry {
     std::uint32_t generation = 0;  // 0: never trusted
-    DWORD readAt = 0;
     bool down = false;
   };
   static LRESULT CALLBACK SignalProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void listen();
-  bool remembered(const Entry& e, DWORD now) const;
+  void refresh(DWORD now);
+  bool remembered(const Entry& e) const;
   void remember(Entry& e, bool down, DWORD now) const;
   bool readKey(int vk, DWORD now);
 
@@ -74,6 +75,8 @@ class InputReader {
   bool listenTried_ = false;
   bool heard_ = false;
   std::uint32_t generation_ = 1;
+  std::uint32_t refreshed_ = 0;  // the generation the last refresh ended, until the next input
+  DWORD refreshedAt_ = 0;
   DWORD inputAt_ = 0;
   std::array<Entry, 256> keys_ = {};
   Entry swapped_;  // SM_SWAPBUTTON, kept as a key
