@@ -104,6 +104,9 @@ class SimPlatform : public Platform {
   // What happened.
   const std::vector<TimedEvent>& events() const { return events_; }
   void ClearEvents() { events_.clear(); }
+  // From now on every event goes to each as it is recorded and none is kept: a long run stays
+  // within a fixed amount of memory.
+  void StreamEvents(std::function<void(TimedEvent)> each) { stream_ = std::move(each); }
   // The counters below start again from 0, so a test counts only what follows its set-up.
   void ClearCounters() { settingsOpens_ = settingsWrites_ = screenReads_ = 0; }
   const std::map<std::uint32_t, SimTrayIcon>& trayIcons() const { return tray_; }
@@ -206,7 +209,13 @@ class SimPlatform : public Platform {
   static int index(TimerId t) { return t == TimerId::Timer1 ? 0 : 1; }
   bool running(const SimTimer& t) const { return t.enabled && t.interval > 0; }
   SimForm& formRef(FormId id) { return forms_[static_cast<int>(id)]; }
-  void record(Event event) { events_.push_back({now_, std::move(event)}); }
+  void record(Event event) {
+    if (stream_) {
+      stream_({now_, std::move(event)});
+    } else {
+      events_.push_back({now_, std::move(event)});
+    }
+  }
   void recordForm(FormId id);
   // Delivers every tick due up to target, in due order; the clock ends at target.
   void deliverUntil(std::uint64_t target);
@@ -236,6 +245,7 @@ class SimPlatform : public Platform {
   bool loopEnded_ = false;
   std::array<SimTimer, 2> timers_;
   std::vector<TimedEvent> events_;
+  std::function<void(TimedEvent)> stream_;
   std::map<std::uint32_t, SimTrayIcon> tray_;
   std::array<SimForm, 2> forms_;
   SimCanvas canvas_;
