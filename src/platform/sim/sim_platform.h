@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/portable/posix_files.h"
 #include "platform/sim/sim_canvas.h"
 #include "platform/sim/sim_events.h"
 #include "platform/sim/sim_keyboard.h"
@@ -266,6 +267,7 @@ class SimPlatform : public Platform {
   std::uint64_t settingsOpens_ = 0;
   std::uint64_t settingsWrites_ = 0;
   std::uint64_t screenReads_ = 0;
+  PosixSettingsFile settings_;
 };
 
 }  // namespace quib::sim
