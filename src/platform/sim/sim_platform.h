@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/portable/posix_files.h"
 #include "platform/sim/sim_canvas.h"
 #include "platform/sim/sim_events.h"
 #include "platform/sim/sim_keyboard.h"
@@ -90,6 +91,8 @@ class SimPlatform : public Platform {
   bool RunTimer1Ticks(int n);
   void TrayMessage(std::uint32_t id, std::uint32_t mouseMessage);
   void Drop(std::vector<std::string> paths);
+  // A path of a later drop that code page 932 cannot spell, as a name with other characters.
+  void MarkUnspellable(std::string path) { unspellable_.insert(std::move(path)); }
   void Click(FormId form, ComponentId component);
   void MouseDown(FormId form);
   // Asks to close the main form; true when the program allowed it and its loop has ended.
@@ -104,6 +107,9 @@ class SimPlatform : public Platform {
   // What happened.
   const std::vector<TimedEvent>& events() const { return events_; }
   void ClearEvents() { events_.clear(); }
+  // From now on every event goes to each as it is recorded and none is kept: a long run stays
+  // within a fixed amount of memory.
+  void StreamEvents(std::function<void(TimedEvent)> each) { stream_ = std::move(each); }
   // The counters below start again from 0, so a test counts only what follows its set-up.
   void ClearCounters() { settingsOpens_ = settingsWrites_ = screenReads_ = 0; }
   const std::map<std::uint32_t, SimTrayIcon>& trayIcons() const { return tray_; }
@@ -187,7 +193,7 @@ class SimPlatform : public Platform {
   void DestroyIcon(IconHandle icon) override;
   IconHandle PictureIcon(Picture picture) override;
   std::uint32_t DragQueryFileCount(DropHandle drop) override;
-  std::string DragQueryFileName(DropHandle drop, std::uint32_t index) override;
+  std::optional<std::string> DragQueryFileName(DropHandle drop, std::uint32_t index) override;
   void DragFinish(DropHandle drop) override;
   std::unique_ptr<SettingsReader> OpenSettings(const std::string& path) override;
   bool WriteSettingText(const std::string& path, std::string_view section, std::string_view key,
@@ -206,7 +212,13 @@ class SimPlatform : public Platform {
   static int index(TimerId t) { return t == TimerId::Timer1 ? 0 : 1; }
   bool running(const SimTimer& t) const { return t.enabled && t.interval > 0; }
   SimForm& formRef(FormId id) { return forms_[static_cast<int>(id)]; }
-  void record(Event event) { events_.push_back({now_, std::move(event)}); }
+  void record(Event event) {
+    if (stream_) {
+      stream_({now_, std::move(event)});
+    } else {
+      events_.push_back({now_, std::move(event)});
+    }
+  }
   void recordForm(FormId id);
   // Delivers every tick due up to target, in due order; the clock ends at target.
   void deliverUntil(std::uint64_t target);
@@ -236,6 +248,7 @@ class SimPlatform : public Platform {
   bool loopEnded_ = false;
   std::array<SimTimer, 2> timers_;
   std::vector<TimedEvent> events_;
+  std::function<void(TimedEvent)> stream_;
   std::map<std::uint32_t, SimTrayIcon> tray_;
   std::array<SimForm, 2> forms_;
   SimCanvas canvas_;
@@ -253,9 +266,11 @@ class SimPlatform : public Platform {
   std::vector<std::string> iconPaths_;
   std::map<DropHandle, std::vector<std::string>> drops_;
   DropHandle nextDrop_ = 1;
+  std::set<std::string> unspellable_;
   std::uint64_t settingsOpens_ = 0;
   std::uint64_t settingsWrites_ = 0;
   std::uint64_t screenReads_ = 0;
+  PosixSettingsFile settings_;
 };
 
 }  // namespace quib::sim
