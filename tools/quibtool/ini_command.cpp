@@ -4,8 +4,9 @@
 
 #include "commands.h"
 #include "input_file.h"
+#include "platform/portable/posix_files.h"
+#include "platform/portable/settings_document.h"
 #include "quib/texts.h"
-#include "settings/ini_file.h"
 #include "settings/integer_syntax.h"
 #include "settings/settings_file.h"
 #include "text_io.h"
@@ -28,7 +29,9 @@ struct Lookup {
 Lookup Read(const std::string& file, const std::string& section, const std::string& key) {
   InputFile input = ReadInputFile(file, kSettingsLimit);
   if (!input.bytes && !input.missing) return {std::nullopt, input.reason};
-  return {quib::IniDocument(input.bytes.value_or(std::string())).Find(section, key), {}};
+  quib::IconvCp932 codec;
+  quib::SettingsDocument document(input.bytes.value_or(std::string()), codec);
+  return {document.Find(section, key), {}};
 }
 
 int CannotRead(const std::string& file, const std::string& reason) {
@@ -68,7 +71,7 @@ int IniCommand(const Args& args) {
     return 0;
   }
   if (verb == "set" && texts.size() == 3) {
-    if (quib::WriteIniValue(file, section, key, texts[2])) return 0;
+    if (quib::PosixSettingsFile().store.WriteSettingText(file, section, key, texts[2])) return 0;
     std::error_code ignored;
     const std::string path = std::filesystem::absolute(file, ignored).string();
     // The path is already in the system's own encoding; only the text around it is converted.

@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "app/program.h"
+#include "platform/portable/posix_files.h"
 #include "replay_desktop.h"
-#include "settings/ini_file.h"
 
 namespace quibtool {
 namespace {
@@ -83,7 +83,8 @@ class Interpreter {
   }
   // The settings program's write, which the program does not see as one of its own.
   void operator()(const WriteStep& s) {
-    const bool ok = WriteIniValue(desktop_.settingsPath(), s.section, s.key, s.value);
+    const bool ok = PosixSettingsFile().store.WriteSettingText(desktop_.settingsPath(), s.section,
+                                                               s.key, s.value);
     desktop_.AddOwnEvent(SettingsWriteEvent(desktop_.Now(), s.section, s.key, s.value, ok));
     if (!ok) {
       note(line_, "cannot write " + desktop_.settingsPath());

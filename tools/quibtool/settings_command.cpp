@@ -7,10 +7,10 @@
 #include "commands.h"
 #include "engine/trigger_chord.h"
 #include "input_file.h"
+#include "platform/portable/posix_files.h"
 #include "platform/sim/sim_platform.h"
 #include "quib/quib.h"
 #include "scratch_folder.h"
-#include "settings/ini_file.h"
 #include "settings/system_settings.h"
 #include "shell/tray_icon.h"
 #include "text_io.h"
@@ -65,7 +65,7 @@ std::optional<std::string> Install(const ScratchFolder& folder, const std::strin
   InputFile file = ReadInputFile(source, kSettingsLimit);
   if (file.missing) return std::nullopt;
   if (!file.bytes) return file.reason;
-  if (!quib::ReplaceFileAtomically(target, *file.bytes)) return "cannot copy it to " + target;
+  if (!quib::PosixFiles().Replace(target, *file.bytes)) return "cannot copy it to " + target;
   return std::nullopt;
 }
 

@@ -5,8 +5,6 @@
 
 #include "platform/cp932.h"
 #include "platform/shortcut_text.h"
-#include "settings/ini_file.h"
-#include "settings/portable_settings_reader.h"
 
 namespace quib::sim {
 
@@ -449,9 +447,10 @@ std::uint32_t SimPlatform::DragQueryFileCount(DropHandle drop) {
   return it == drops_.end() ? 0 : static_cast<std::uint32_t>(it->second.size());
 }
 
-std::string SimPlatform::DragQueryFileName(DropHandle drop, std::uint32_t index) {
+std::optional<std::string> SimPlatform::DragQueryFileName(DropHandle drop, std::uint32_t index) {
   auto it = drops_.find(drop);
-  if (it == drops_.end() || index >= it->second.size()) return {};
+  if (it == drops_.end() || index >= it->second.size()) return std::string();
+  if (unspellable_.count(it->second[index])) return std::nullopt;
   return it->second[index];
 }
 
@@ -463,14 +462,14 @@ void SimPlatform::DragFinish(DropHandle drop) {
 
 std::unique_ptr<SettingsReader> SimPlatform::OpenSettings(const std::string& path) {
   ++settingsOpens_;
-  return OpenPortableSettings(path);
+  return settings_.store.OpenSettings(path);
 }
 
 bool SimPlatform::WriteSettingText(const std::string& path, std::string_view section,
                                    std::string_view key, std::string_view value) {
   ++settingsWrites_;
   bool ok = false;
-  if (!failWrites_) ok = WriteIniValue(path, section, key, value);
+  if (!failWrites_) ok = settings_.store.WriteSettingText(path, section, key, value);
   record(WriteEvent{std::string(section), std::string(key), std::string(value), ok});
   return ok;
 }
