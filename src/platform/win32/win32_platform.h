@@ -105,7 +105,7 @@ class Win32Platform : public Platform {
   void DestroyIcon(IconHandle icon) override;
   IconHandle PictureIcon(Picture picture) override;
   std::uint32_t DragQueryFileCount(DropHandle drop) override;
-  std::string DragQueryFileName(DropHandle drop, std::uint32_t index) override;
+  std::optional<std::string> DragQueryFileName(DropHandle drop, std::uint32_t index) override;
   void DragFinish(DropHandle drop) override;
 
   // Settings file.
