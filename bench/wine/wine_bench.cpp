@@ -4,7 +4,6 @@
 //   bare BARE RUNS       the same for the bare timer program, to its window
 //   load FOLDER          LoadSettings of FOLDER's settings file, profile functions against the
 //                        portable reader
-// First: it brings <windows.h> without the macros that would rename the interface.
 #include "platform/win32/win32_platform.h"
 
 #include <psapi.h>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/cp932.h"
-#include "platform/platform.h"
+#include "platform/key_synthesis.h"
 
 namespace quib {
 namespace {
@@ -48,17 +48,17 @@ char ByteAt(std::string_view text, std::size_t pos) {
   return pos < text.size() ? text[pos] : 0;
 }
 
-void Press(Platform& p, std::uint8_t vk) {
+void Press(KeySynthesis& p, std::uint8_t vk) {
   p.KeybdEvent(vk, false);
 }
-void Release(Platform& p, std::uint8_t vk) {
+void Release(KeySynthesis& p, std::uint8_t vk) {
   p.KeybdEvent(vk, true);
 }
 
 // A key with the shift state VkKeyScan gives it, pressed and released count times. The shift
 // keys are held around all presses, even when there are none; a key the layout lacks sends
 // nothing at all.
-void SendScannedKey(Platform& p, std::int16_t scanned, std::int32_t count) {
+void SendScannedKey(KeySynthesis& p, std::int16_t scanned, std::int32_t count) {
   if (scanned == kNoKey) return;
   auto vk = static_cast<std::uint8_t>(scanned & 0xFF);
   auto state = static_cast<std::uint8_t>((scanned >> 8) & 0xFF);
@@ -77,15 +77,15 @@ void SendScannedKey(Platform& p, std::int16_t scanned, std::int32_t count) {
 
 // Double-byte characters have no keys: they go as two character messages to the focused
 // window of the foreground thread, whose focus we can see only while attached to it.
-void PostDoubleByte(Platform& p, std::uint8_t lead, std::uint8_t trail) {
+void PostDoubleByte(KeySynthesis& p, std::uint8_t lead, std::uint8_t trail) {
   std::uint32_t process = 0;
   std::uint32_t thread = p.GetWindowThreadProcessId(p.GetForegroundWindow(), &process);
   std::uint32_t self = p.GetCurrentThreadId();
   if (!p.AttachThreadInput(self, thread, true)) return;
   p.WaitForInputIdle(process, kIdleWaitMs);
   WindowHandle focus = p.GetFocus();
-  p.PostMessage(focus, msg::Char, lead, kCharLParam);
-  p.PostMessage(focus, msg::Char, trail, kCharLParam);
+  p.PostWindowMessage(focus, msg::Char, lead, kCharLParam);
+  p.PostWindowMessage(focus, msg::Char, trail, kCharLParam);
   p.AttachThreadInput(self, thread, false);
 }
 
@@ -136,7 +136,7 @@ std::int32_t ReadRepeatCount(std::string_view text) {
 }
 
 // Every element but modifiers and groups.
-std::size_t SendSimpleElement(Platform& p, std::string_view text, std::size_t pos) {
+std::size_t SendSimpleElement(KeySynthesis& p, std::string_view text, std::size_t pos) {
   const char c = ByteAt(text, pos);
   // A modifier at the very end holds its key around nothing; reading on would pass the end.
   if (c == 0) return pos;
@@ -152,13 +152,13 @@ std::size_t SendSimpleElement(Platform& p, std::string_view text, std::size_t po
     SendScannedKey(p, vk::Return, 1);
     return pos;
   }
-  SendScannedKey(p, p.VkKeyScan(c), 1);
+  SendScannedKey(p, p.KeyForChar(c), 1);
   return pos;
 }
 
 }  // namespace
 
-void SendKeySequence(Platform& p, std::string_view text) {
+void SendKeySequence(KeySynthesis& p, std::string_view text) {
   std::size_t pos = 0;
   while (ByteAt(text, pos) != 0) pos = SendKeyElement(p, text, pos);
 }
@@ -166,7 +166,7 @@ void SendKeySequence(Platform& p, std::string_view text) {
 // Modifiers and groups nest without limit in the notation, so the open ones are kept on a
 // stack of our own: no text, however deep, can exhaust the thread's stack. Each entry is the
 // virtual key of a held modifier, or kGroup.
-std::size_t SendKeyElement(Platform& p, std::string_view text, std::size_t pos) {
+std::size_t SendKeyElement(KeySynthesis& p, std::string_view text, std::size_t pos) {
   constexpr std::uint8_t kGroup = 0;
   std::vector<std::uint8_t> open;
   while (true) {
@@ -199,10 +199,10 @@ std::size_t SendKeyElement(Platform& p, std::string_view text, std::size_t pos) 
   }
 }
 
-std::size_t SendBracedKey(Platform& p, std::string_view text, std::size_t pos) {
+std::size_t SendBracedKey(KeySynthesis& p, std::string_view text, std::size_t pos) {
   std::optional<std::int16_t> key;
   if (ByteAt(text, pos) == '}') {
-    key = p.VkKeyScan('}');
+    key = p.KeyForChar('}');
     ++pos;
   }
   std::size_t q = pos;
@@ -213,7 +213,7 @@ std::size_t SendBracedKey(Platform& p, std::string_view text, std::size_t pos) {
     if (std::optional<std::uint8_t> named = FindKeyName(name)) {
       key = *named;
     } else if (name.size() == 1) {
-      key = p.VkKeyScan(name[0]);
+      key = p.KeyForChar(name[0]);
     }
   }
   pos = q;

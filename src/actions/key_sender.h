@@ -6,12 +6,12 @@
 
 namespace quib {
 
-class Platform;
+class KeySynthesis;
 
-void SendKeySequence(Platform& p, std::string_view text);
+void SendKeySequence(KeySynthesis& p, std::string_view text);
 // Sends the element at pos and returns the position after it.
-std::size_t SendKeyElement(Platform& p, std::string_view text, std::size_t pos);
+std::size_t SendKeyElement(KeySynthesis& p, std::string_view text, std::size_t pos);
 // pos is just after the "{"; returns the position after the closing "}", or text.size().
-std::size_t SendBracedKey(Platform& p, std::string_view text, std::size_t pos);
+std::size_t SendBracedKey(KeySynthesis& p, std::string_view text, std::size_t pos);
 
 }  // namespace quib

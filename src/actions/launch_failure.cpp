@@ -38,7 +38,7 @@ void ShowLaunchFailure(Quib& q, std::int64_t result, std::string_view name) {
   message += text::CannotStart;
   message += "\r\r";
   message += LaunchCause(result);
-  q.platform.MessageBox(message, text::LaunchErrorCaption, BoxButtons::Ok, BoxIcon::None);
+  q.platform.ShowMessageBox(message, text::LaunchErrorCaption, BoxButtons::Ok, BoxIcon::None);
 }
 
 }  // namespace quib

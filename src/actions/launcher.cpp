@@ -17,7 +17,7 @@ void HandOffToPalette(Quib& q, std::string_view description) {
   std::string parameters = "A " + q.engine.TraceCode;
   std::string file = q.programFolder + text::PaletteProgram;
   std::intptr_t result =
-      q.platform.ShellExecute(kOpen, file, parameters, f.workFolder, f.showCommand);
+      q.platform.ShellExecuteFile(kOpen, file, parameters, f.workFolder, f.showCommand);
   ShowLaunchFailure(q, result, description);
 }
 
@@ -31,7 +31,7 @@ bool PromptForOptions(Quib& q, std::string_view description) {
 
 void EnterWorkFolder(Quib& q, std::string_view description) {
   const std::string& folder = q.launch.workFolder;
-  if (folder.empty() || q.platform.SetCurrentDirectory(folder)) return;
+  if (folder.empty() || q.platform.ChangeDirectory(folder)) return;
   if (q.system.PRGERRMSG != 1) return;
   std::string message = "\"";
   message += description;
@@ -40,7 +40,7 @@ void EnterWorkFolder(Quib& q, std::string_view description) {
   message += "\r\r\"";
   message += folder;
   message += "\"";
-  q.platform.MessageBox(message, text::LaunchErrorCaption, BoxButtons::Ok, BoxIcon::None);
+  q.platform.ShowMessageBox(message, text::LaunchErrorCaption, BoxButtons::Ok, BoxIcon::None);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void LaunchCommand(Quib& q, int index, std::string_view description) {
     EnterWorkFolder(q, description);
     const LaunchFields& f = q.launch;
     std::intptr_t result =
-        q.platform.ShellExecute(kOpen, f.commandLine, f.options, f.workFolder, f.showCommand);
+        q.platform.ShellExecuteFile(kOpen, f.commandLine, f.options, f.workFolder, f.showCommand);
     ShowLaunchFailure(q, result, description);
   }
   q.engine.ActionSource = 0;

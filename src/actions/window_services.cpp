@@ -15,17 +15,17 @@ constexpr std::uint32_t kStartMenuPauseMs = 100;
 // The companions start in the working folder of the command launched last; their result is
 // not looked at.
 void OpenCompanion(Quib& q, std::string_view program, std::string_view parameters) {
-  q.platform.ShellExecute("open", q.programFolder + std::string(program), parameters,
-                          q.launch.workFolder, show::Show);
+  q.platform.ShellExecuteFile("open", q.programFolder + std::string(program), parameters,
+                              q.launch.workFolder, show::Show);
 }
 
 // The foreground window is asked for anew for the test and for the change.
-void MaximiseOrRestore(Platform& p) {
+void MaximiseOrRestore(KeySynthesis& p) {
   std::int32_t command = p.IsIconic(p.GetForegroundWindow()) ? show::Restore : show::Maximized;
   p.ShowWindow(p.GetForegroundWindow(), command);
 }
 
-void MinimiseOrRestore(Platform& p) {
+void MinimiseOrRestore(KeySynthesis& p) {
   std::int32_t command = p.IsZoomed(p.GetForegroundWindow()) ? show::Restore : show::Minimized;
   p.ShowWindow(p.GetForegroundWindow(), command);
 }

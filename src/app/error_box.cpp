@@ -4,7 +4,8 @@
 namespace quib {
 
 void ShowErrorBox(Quib& q, const QuibError& error) {
-  q.platform.MessageBox(error.text() + ".", text::ApplicationTitle, BoxButtons::Ok, BoxIcon::Stop);
+  q.platform.ShowMessageBox(error.text() + ".", text::ApplicationTitle, BoxButtons::Ok,
+                            BoxIcon::Stop);
 }
 
 }  // namespace quib

@@ -32,7 +32,8 @@ void Button1Click(Quib& q) {
 void Button15Click(Quib& q) {
   DeleteCommandIcons(q);
   LoadSettings(q);
-  q.platform.MessageBox(text::ReloadDone, text::ReloadCaptionBox, BoxButtons::Ok, BoxIcon::None);
+  q.platform.ShowMessageBox(text::ReloadDone, text::ReloadCaptionBox, BoxButtons::Ok,
+                            BoxIcon::None);
 }
 
 void Timer2Timer(Quib& q) {

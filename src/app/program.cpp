@@ -19,7 +19,7 @@ int ProgramMain(Platform& platform) {
 bool Program::Start() {
   Platform& p = q_.platform;
   if (p.MutexExists(text::MutexName)) return false;
-  p.CreateMutex(text::MutexName);
+  p.CreateNamedMutex(text::MutexName);
   p.SetApplicationTitle(text::ApplicationTitle);
   CreatePanel();
   p.CreateForm(PopupLayout());
@@ -121,8 +121,8 @@ void FormCreate(Quib& q) {
 }
 
 bool FormClose(Quib& q) {
-  BoxAnswer answer = q.platform.MessageBox(text::ExitQuestion, text::ExitCaption,
-                                           BoxButtons::OkCancel, BoxIcon::None);
+  BoxAnswer answer = q.platform.ShowMessageBox(text::ExitQuestion, text::ExitCaption,
+                                               BoxButtons::OkCancel, BoxIcon::None);
   if (answer != BoxAnswer::Ok) return false;
   DeleteCommandIcons(q);
   DeleteProgramIcon(q);

@@ -50,8 +50,8 @@ std::string ReadDescription(Quib& q, int i) {
 
 bool ConfirmRun(Quib& q, const std::string& description) {
   const std::string question = '"' + description + "\"\r" + text::RunQuestionTail;
-  return q.platform.MessageBox(question, text::RunCaption, BoxButtons::OkCancel, BoxIcon::None) ==
-         BoxAnswer::Ok;
+  return q.platform.ShowMessageBox(question, text::RunCaption, BoxButtons::OkCancel,
+                                   BoxIcon::None) == BoxAnswer::Ok;
 }
 
 void RunSelectionGesture(Quib& q) {
@@ -73,7 +73,7 @@ void RunSelectionGesture(Quib& q) {
     break;
   }
   if (!answered && q.system.ACTERRMSG == 1) {
-    q.platform.MessageBox(text::NoMouseAction, text::RunCaption, BoxButtons::Ok, BoxIcon::None);
+    q.platform.ShowMessageBox(text::NoMouseAction, text::RunCaption, BoxButtons::Ok, BoxIcon::None);
   }
 }
 

@@ -22,7 +22,7 @@ void RunOptionPromptStage(Quib& q) {
   p.Sleep(500);
 }
 
-bool HotKeyComplete(Platform& p, const CommandEntry& entry) {
+bool HotKeyComplete(Input& p, const CommandEntry& entry) {
   if (entry.HotKey == NoCommand || !KeyHeld(p, entry.HotKey)) return false;
   for (int k = 0; k < 3; ++k) {
     if (KeyHeld(p, entry.ModifierKeys[k]) != (entry.ModifierStates[k] == 0)) return false;

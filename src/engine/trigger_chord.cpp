@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/platform.h"
+#include "platform/input.h"
 
 namespace quib {
 namespace {
@@ -32,7 +32,7 @@ constexpr TriggerChord kChords[16] = {
     {{Middle, Middle}, {Alt, Ctrl, Shift, Left}},  // middle button alone
 };
 
-bool AnyHeld(Platform& p, std::span<const std::int32_t> keys) {
+bool AnyHeld(Input& p, std::span<const std::int32_t> keys) {
   for (std::int32_t key : keys) {
     if (KeyHeld(p, key)) return true;
   }
@@ -46,18 +46,18 @@ void DecodeTriggerChord(std::int32_t code, TriggerChord& chord) {
   chord = kChords[code];
 }
 
-bool KeyHeld(Platform& p, std::int32_t vk) {
+bool KeyHeld(Input& p, std::int32_t vk) {
   return vk != 0 && p.GetAsyncKeyState(vk) < 0;
 }
 
-bool ChordComplete(Platform& p, const TriggerChord& chord) {
+bool ChordComplete(Input& p, const TriggerChord& chord) {
   for (std::int32_t key : chord.held) {
     if (!KeyHeld(p, key)) return false;
   }
   return !AnyHeld(p, chord.up);
 }
 
-bool ChordReleased(Platform& p, const TriggerChord& chord) {
+bool ChordReleased(Input& p, const TriggerChord& chord) {
   return !AnyHeld(p, chord.held) && !AnyHeld(p, chord.up);
 }
 

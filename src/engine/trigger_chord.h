@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/engine_state.h"
+#include "platform/input.h"
 
 namespace quib {
 
@@ -12,11 +13,11 @@ class Platform;
 void DecodeTriggerChord(std::int32_t code, TriggerChord& chord);
 
 // Bit 15 of the key state; virtual key 0 is never held.
-bool KeyHeld(Platform& p, std::int32_t vk);
+bool KeyHeld(Input& p, std::int32_t vk);
 
 // Both held keys held and no up key held.
-bool ChordComplete(Platform& p, const TriggerChord& chord);
+bool ChordComplete(Input& p, const TriggerChord& chord);
 // None of the six keys held.
-bool ChordReleased(Platform& p, const TriggerChord& chord);
+bool ChordReleased(Input& p, const TriggerChord& chord);
 
 }  // namespace quib

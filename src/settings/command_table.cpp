@@ -23,7 +23,7 @@ void RequestIcon(Quib& q, SettingsReader& reader, const std::string& section, in
   q.tray.TrayCommandMap[n + 1] = static_cast<std::uint8_t>(n);
   // The whole command line goes to the platform, which sizes the shell's path buffer for it.
   std::string path = ReadSettingText(reader, section, "CMDLINE", "");
-  AddCommandIcon(q, q.platform.ExtractAssociatedIcon(path));
+  AddCommandIcon(q, q.platform.AssociatedIcon(path));
 }
 
 // Band 1, 2 or 3 of a coordinate against the thirds of a length; 0 on a dividing line.

@@ -1,7 +1,7 @@
 // The key requirements of a command's hot key.
 #pragma once
 
-#include "platform/platform.h"
+#include "platform/input.h"
 #include "settings/command_table.h"
 
 namespace quib {

@@ -31,8 +31,8 @@ void WMDropFiles(Quib& q, DropHandle drop) {
   Platform& p = q.platform;
   std::uint32_t count = p.DragQueryFileCount(drop);
   for (std::uint32_t i = 0; i < count; ++i) {
-    std::string path = p.DragQueryFile(drop, i);
-    p.ShellExecute("open", SettingsProgram(q), Quoted(path), q.programFolder, show::Normal);
+    std::string path = p.DragQueryFileName(drop, i);
+    p.ShellExecuteFile("open", SettingsProgram(q), Quoted(path), q.programFolder, show::Normal);
   }
   p.DragFinish(drop);
 }

@@ -1,7 +1,7 @@
 // Handing dropped files and right presses on the icons to the settings program.
 #pragma once
 
-#include "platform/platform.h"
+#include "platform/desktop_types.h"
 
 namespace quib {
 

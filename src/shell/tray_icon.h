@@ -4,7 +4,7 @@
 #include <bitset>
 #include <cstdint>
 
-#include "platform/platform.h"
+#include "platform/shell.h"
 
 namespace quib {
 

@@ -179,7 +179,9 @@ TEST(SendKeySequence, DoubleByteCharacterIsSkippedWhenInputCannotBeAttached) {
 class AltGrDesktop : public SimPlatform {
  public:
   AltGrDesktop() : SimPlatform("/tmp/") {}
-  std::int16_t VkKeyScan(char c) override { return c == '@' ? 0x0651 : SimPlatform::VkKeyScan(c); }
+  std::int16_t KeyForChar(char c) override {
+    return c == '@' ? 0x0651 : SimPlatform::KeyForChar(c);
+  }
 };
 
 TEST(SendKeySequence, CtrlAndAltOfTheLayoutAreHeldAroundTheKey) {

@@ -63,7 +63,7 @@ TEST(SimTimers, SleepMovesTheClockWithoutDeliveringAndABoxDeliversWhileOpen) {
   sim.Sleep(35);
   EXPECT_TRUE(sink.ticks.empty());
   sim.QueueAnswer({BoxAnswer::Cancel, std::nullopt, 20});
-  EXPECT_EQ(sim.MessageBox("t", "c", BoxButtons::OkCancel, BoxIcon::None), BoxAnswer::Cancel);
+  EXPECT_EQ(sim.ShowMessageBox("t", "c", BoxButtons::OkCancel, BoxIcon::None), BoxAnswer::Cancel);
   // The box opened at 35: the overdue ticks of the sleep arrive as one, then the timer goes on
   // with its own schedule while the box stays open.
   std::vector<std::pair<TimerId, std::uint64_t>> expected = {

@@ -19,7 +19,7 @@ class TrayIcons : public test::QuibTest {
     q.commands.entries[index].DISCRIPTION = Sjis(utf8Description);
     q.tray.TrayLastId = static_cast<std::uint8_t>(index + 1);
     q.tray.TrayCommandMap[index + 1] = static_cast<std::uint8_t>(index);
-    AddCommandIcon(q, sim.ExtractAssociatedIcon("prog.exe"));
+    AddCommandIcon(q, sim.AssociatedIcon("prog.exe"));
   }
   std::optional<Picture> ShownPicture() {
     auto changes = EventsOf<sim::TrayEvent>(sim);

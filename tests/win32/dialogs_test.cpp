@@ -37,8 +37,8 @@ TEST_F(Dialogs, MessageBoxShowsTheTextAndCaptionAndReportsTheButton) {
     style = GetWindowLongPtrW(GetDlgItem(box, IDCANCEL), GWL_STYLE);
     Press(box, IDCANCEL);
   });
-  BoxAnswer result = platform.MessageBox(Sjis("QUIBを終了します。\r２行目"), Sjis("終了確認"),
-                                         BoxButtons::OkCancel, BoxIcon::None);
+  BoxAnswer result = platform.ShowMessageBox(Sjis("QUIBを終了します。\r２行目"), Sjis("終了確認"),
+                                             BoxButtons::OkCancel, BoxIcon::None);
   ASSERT_TRUE(answer.acted());
   EXPECT_EQ(result, BoxAnswer::Cancel);
   EXPECT_EQ(text, L"QUIB\u3092\u7D42\u4E86\u3057\u307E\u3059\u3002\r\uFF12\u884C\u76EE");
@@ -48,7 +48,7 @@ TEST_F(Dialogs, MessageBoxShowsTheTextAndCaptionAndReportsTheButton) {
 
 TEST_F(Dialogs, MessageBoxOkAnswersOk) {
   WhenBoxOpens answer([](HWND box) { Press(box, IDOK); });
-  EXPECT_EQ(platform.MessageBox("x", "QUIB", BoxButtons::Ok, BoxIcon::Stop), BoxAnswer::Ok);
+  EXPECT_EQ(platform.ShowMessageBox("x", "QUIB", BoxButtons::Ok, BoxIcon::Stop), BoxAnswer::Ok);
   EXPECT_TRUE(answer.acted());
 }
 

@@ -27,9 +27,9 @@ TEST_F(Input, KeybdEventPressesAndReleases) {
 }
 
 TEST_F(Input, VkKeyScanGivesTheKeyAndItsShift) {
-  EXPECT_EQ(platform.VkKeyScan('a'), 'A');
-  EXPECT_EQ(platform.VkKeyScan('A'), 0x100 | 'A');
-  EXPECT_EQ(platform.VkKeyScan('7') & 0xFF, '7');
+  EXPECT_EQ(platform.KeyForChar('a'), 'A');
+  EXPECT_EQ(platform.KeyForChar('A'), 0x100 | 'A');
+  EXPECT_EQ(platform.KeyForChar('7') & 0xFF, '7');
 }
 
 TEST_F(Input, LeadBytesAreThoseOfCodePage932WhateverTheSystemCodePage) {

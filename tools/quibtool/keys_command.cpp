@@ -28,8 +28,8 @@ class PrintingDesktop : public quib::sim::SimPlatform {
       std::printf("%s %d\n", up ? "up" : "down", vk);
     }
   }
-  void PostMessage(quib::WindowHandle, std::uint32_t message, std::uintptr_t wParam,
-                   std::intptr_t) override {
+  void PostWindowMessage(quib::WindowHandle, std::uint32_t message, std::uintptr_t wParam,
+                         std::intptr_t) override {
     if (message != quib::msg::Char) return;
     const int byte = static_cast<std::uint8_t>(wParam);
     if (json_) {

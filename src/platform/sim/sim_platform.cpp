@@ -122,7 +122,7 @@ bool SimPlatform::MutexExists(std::string_view name) {
   return mutexes_.count(std::string(name)) != 0;
 }
 
-void SimPlatform::CreateMutex(std::string_view name) {
+void SimPlatform::CreateNamedMutex(std::string_view name) {
   ownMutex_ = name;
   mutexes_.insert(ownMutex_);
 }
@@ -214,8 +214,8 @@ QueuedAnswer SimPlatform::takeAnswer() {
   return a;
 }
 
-BoxAnswer SimPlatform::MessageBox(std::string_view text, std::string_view caption,
-                                  BoxButtons buttons, BoxIcon icon) {
+BoxAnswer SimPlatform::ShowMessageBox(std::string_view text, std::string_view caption,
+                                      BoxButtons buttons, BoxIcon icon) {
   QueuedAnswer a = takeAnswer();
   BoxAnswer answer = buttons == BoxButtons::Ok ? BoxAnswer::Ok : a.answer;
   record(MessageBoxEvent{std::string(caption), std::string(text), buttons, icon, answer});
@@ -327,8 +327,8 @@ WindowHandle SimPlatform::GetFocus() {
   return 0;
 }
 
-void SimPlatform::PostMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                              std::intptr_t) {
+void SimPlatform::PostWindowMessage(WindowHandle window, std::uint32_t message,
+                                    std::uintptr_t wParam, std::intptr_t) {
   if (message == msg::Char) record(CharEvent{window, static_cast<std::uint8_t>(wParam)});
 }
 
@@ -370,9 +370,9 @@ void SimPlatform::SetForegroundWindow(WindowHandle window) {
 
 // --- shell ----------------------------------------------------------------------------------
 
-std::intptr_t SimPlatform::ShellExecute(std::string_view verb, std::string_view file,
-                                        std::string_view parameters, std::string_view directory,
-                                        std::int32_t show) {
+std::intptr_t SimPlatform::ShellExecuteFile(std::string_view verb, std::string_view file,
+                                            std::string_view parameters, std::string_view directory,
+                                            std::int32_t show) {
   std::int64_t result = 42;
   if (!shellResults_.empty()) {
     result = shellResults_.front();
@@ -387,7 +387,7 @@ void SimPlatform::WinExec(std::string_view commandLine, std::int32_t show) {
   record(WinExecEvent{std::string(commandLine), show});
 }
 
-bool SimPlatform::SetCurrentDirectory(std::string_view folder) {
+bool SimPlatform::ChangeDirectory(std::string_view folder) {
   bool ok = !failNextChdir_;
   failNextChdir_ = false;
   if (ok) currentDirectory_ = folder;
@@ -420,7 +420,7 @@ void SimPlatform::ShellNotifyIcon(TrayOp op, const TrayIconData& data) {
   record(TrayEvent{op, data.uID, tip, picture, data.hIcon});
 }
 
-IconHandle SimPlatform::ExtractAssociatedIcon(std::string_view path) {
+IconHandle SimPlatform::AssociatedIcon(std::string_view path) {
   iconPaths_.emplace_back(path);
   IconHandle icon = nextIcon_++;
   liveIcons_.insert(icon);
@@ -440,7 +440,7 @@ std::uint32_t SimPlatform::DragQueryFileCount(DropHandle drop) {
   return it == drops_.end() ? 0 : static_cast<std::uint32_t>(it->second.size());
 }
 
-std::string SimPlatform::DragQueryFile(DropHandle drop, std::uint32_t index) {
+std::string SimPlatform::DragQueryFileName(DropHandle drop, std::uint32_t index) {
   auto it = drops_.find(drop);
   if (it == drops_.end() || index >= it->second.size()) return {};
   return it->second[index];

@@ -1,4 +1,4 @@
-// A deterministic simulated desktop. Implements every Platform operation on a virtual clock:
+// A deterministic simulated desktop. Implements every part of the Platform on a virtual clock:
 // timers fire when the clock passes their due time, Sleep moves the clock without delivering
 // messages, keys and the pointer are set by the test, modal boxes are answered from a queue (and
 // may stay open for a while, delivering timer ticks), and every effect is recorded in order.
@@ -110,7 +110,7 @@ class SimPlatform : public Platform {
   const std::string& title() const { return title_; }
   bool acceptsDrops() const { return acceptsDrops_; }
   std::size_t liveIcons() const { return liveIcons_.size(); }
-  // The paths of every ExtractAssociatedIcon, in order.
+  // The paths of every AssociatedIcon, in order.
   const std::vector<std::string>& iconPaths() const { return iconPaths_; }
   bool mutexHeld(const std::string& name) const { return mutexes_.count(name) != 0; }
   std::uint64_t settingsOpens() const { return settingsOpens_; }
@@ -120,7 +120,7 @@ class SimPlatform : public Platform {
 
   // Platform.
   bool MutexExists(std::string_view name) override;
-  void CreateMutex(std::string_view name) override;
+  void CreateNamedMutex(std::string_view name) override;
   void ReleaseMutex() override;
   std::string ProgramFolder() override { return programFolder_; }
   void SetApplicationTitle(std::string_view title) override { title_ = title; }
@@ -143,8 +143,8 @@ class SimPlatform : public Platform {
   void AcceptDrops(FormId) override { acceptsDrops_ = true; }
   Canvas& PopupCanvas() override { return canvas_; }
   void RunMessageLoop(EventSink& sink) override;
-  BoxAnswer MessageBox(std::string_view text, std::string_view caption, BoxButtons buttons,
-                       BoxIcon icon) override;
+  BoxAnswer ShowMessageBox(std::string_view text, std::string_view caption, BoxButtons buttons,
+                           BoxIcon icon) override;
   bool InputQuery(std::string_view caption, std::string_view prompt, std::string& value) override;
   void SetTimerEnabled(TimerId timer, bool enabled) override;
   void SetTimerInterval(TimerId timer, std::uint32_t ms) override;
@@ -157,7 +157,7 @@ class SimPlatform : public Platform {
   std::int32_t ScreenHeight() override;
   ShortCut TextToShortCut(std::string_view text) override;
   void KeybdEvent(std::uint8_t vk, bool up) override;
-  std::int16_t VkKeyScan(char c) override { return VkKeyScanOn(layout_, c); }
+  std::int16_t KeyForChar(char c) override { return VkKeyScanOn(layout_, c); }
   bool IsDBCSLeadByte(std::uint8_t byte) override;
   WindowHandle GetForegroundWindow() override { return foreground_; }
   std::uint32_t GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) override;
@@ -165,23 +165,23 @@ class SimPlatform : public Platform {
   bool AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) override;
   void WaitForInputIdle(std::uint32_t processId, std::uint32_t timeoutMs) override;
   WindowHandle GetFocus() override;
-  void PostMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                   std::intptr_t lParam) override;
+  void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                         std::intptr_t lParam) override;
   bool IsIconic(WindowHandle window) override;
   bool IsZoomed(WindowHandle window) override;
   void ShowWindow(WindowHandle window, std::int32_t command) override;
   void SetForegroundWindow(WindowHandle window) override;
-  std::intptr_t ShellExecute(std::string_view verb, std::string_view file,
-                             std::string_view parameters, std::string_view directory,
-                             std::int32_t show) override;
+  std::intptr_t ShellExecuteFile(std::string_view verb, std::string_view file,
+                                 std::string_view parameters, std::string_view directory,
+                                 std::int32_t show) override;
   void WinExec(std::string_view commandLine, std::int32_t show) override;
-  bool SetCurrentDirectory(std::string_view folder) override;
+  bool ChangeDirectory(std::string_view folder) override;
   void ShellNotifyIcon(TrayOp op, const TrayIconData& data) override;
-  IconHandle ExtractAssociatedIcon(std::string_view path) override;
+  IconHandle AssociatedIcon(std::string_view path) override;
   void DestroyIcon(IconHandle icon) override;
   IconHandle PictureIcon(Picture picture) override;
   std::uint32_t DragQueryFileCount(DropHandle drop) override;
-  std::string DragQueryFile(DropHandle drop, std::uint32_t index) override;
+  std::string DragQueryFileName(DropHandle drop, std::uint32_t index) override;
   void DragFinish(DropHandle drop) override;
   std::unique_ptr<SettingsReader> OpenSettings(const std::string& path) override;
   bool WriteSettingText(const std::string& path, std::string_view section, std::string_view key,

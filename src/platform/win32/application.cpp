@@ -60,7 +60,7 @@ bool Win32Platform::MutexExists(std::string_view name) {
   return true;
 }
 
-void Win32Platform::CreateMutex(std::string_view name) {
+void Win32Platform::CreateNamedMutex(std::string_view name) {
   mutex_ = CreateMutexW(nullptr, FALSE, Widen(name).c_str());
 }
 

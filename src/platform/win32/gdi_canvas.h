@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/platform.h"
+#include "platform/canvas.h"
 
 namespace quib::win32 {
 

@@ -37,7 +37,7 @@ void Win32Platform::KeybdEvent(std::uint8_t vk, bool up) {
   keybd_event(vk, 0, up ? KEYEVENTF_KEYUP : 0, 0);
 }
 
-std::int16_t Win32Platform::VkKeyScan(char c) {
+std::int16_t Win32Platform::KeyForChar(char c) {
   return VkKeyScanA(c);
 }
 
@@ -74,8 +74,8 @@ WindowHandle Win32Platform::GetFocus() {
   return ToNumber(::GetFocus());
 }
 
-void Win32Platform::PostMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                                std::intptr_t lParam) {
+void Win32Platform::PostWindowMessage(WindowHandle window, std::uint32_t message,
+                                      std::uintptr_t wParam, std::intptr_t lParam) {
   PostMessageA(FromNumber<HWND>(window), message, wParam, lParam);
 }
 

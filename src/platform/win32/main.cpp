@@ -1,4 +1,3 @@
-// First: it brings <windows.h> without the macros that would rename the interface.
 #include "platform/win32/win32_platform.h"
 
 #include "app/program.h"

@@ -18,8 +18,8 @@ std::vector<HWND> Win32Platform::disableTaskWindows() {
 
 // The box may come from a gesture made over another program: it asks for the foreground so
 // that the answer can be typed.
-BoxAnswer Win32Platform::MessageBox(std::string_view text, std::string_view caption,
-                                    BoxButtons buttons, BoxIcon icon) {
+BoxAnswer Win32Platform::ShowMessageBox(std::string_view text, std::string_view caption,
+                                        BoxButtons buttons, BoxIcon icon) {
   UINT type = (buttons == BoxButtons::OkCancel ? MB_OKCANCEL : MB_OK) | MB_SETFOREGROUND;
   if (icon == BoxIcon::Stop) type |= MB_ICONSTOP;
   std::vector<HWND> disabled = disableTaskWindows();

@@ -28,9 +28,9 @@ DWORD TrayMessage(TrayOp op) {
 
 }  // namespace
 
-std::intptr_t Win32Platform::ShellExecute(std::string_view verb, std::string_view file,
-                                          std::string_view parameters, std::string_view directory,
-                                          std::int32_t show) {
+std::intptr_t Win32Platform::ShellExecuteFile(std::string_view verb, std::string_view file,
+                                              std::string_view parameters,
+                                              std::string_view directory, std::int32_t show) {
   std::wstring wideParameters = Widen(parameters), wideDirectory = Widen(directory);
   HINSTANCE result = ShellExecuteW(nullptr, Widen(verb).c_str(), Widen(file).c_str(),
                                    OrNone(wideParameters), OrNone(wideDirectory), show);
@@ -53,7 +53,7 @@ void Win32Platform::WinExec(std::string_view commandLine, std::int32_t show) {
   }
 }
 
-bool Win32Platform::SetCurrentDirectory(std::string_view folder) {
+bool Win32Platform::ChangeDirectory(std::string_view folder) {
   return SetCurrentDirectoryW(Widen(folder).c_str()) != FALSE;
 }
 
@@ -75,7 +75,7 @@ void Win32Platform::ShellNotifyIcon(TrayOp op, const TrayIconData& data) {
 
 // The shell may write a path of up to MAX_PATH characters back into the buffer; a longer
 // command line gets a buffer of its own length, so it is never cut.
-IconHandle Win32Platform::ExtractAssociatedIcon(std::string_view path) {
+IconHandle Win32Platform::AssociatedIcon(std::string_view path) {
   std::wstring wide = Widen(path);
   std::vector<wchar_t> buffer(std::max<std::size_t>(MAX_PATH, wide.size() + 1), L'\0');
   std::copy(wide.begin(), wide.end(), buffer.begin());
@@ -91,7 +91,7 @@ std::uint32_t Win32Platform::DragQueryFileCount(DropHandle drop) {
   return DragQueryFileW(FromNumber<HDROP>(drop), 0xFFFFFFFF, nullptr, 0);
 }
 
-std::string Win32Platform::DragQueryFile(DropHandle drop, std::uint32_t index) {
+std::string Win32Platform::DragQueryFileName(DropHandle drop, std::uint32_t index) {
   HDROP handle = FromNumber<HDROP>(drop);
   UINT length = DragQueryFileW(handle, index, nullptr, 0);
   std::wstring path(length + 1, L'\0');

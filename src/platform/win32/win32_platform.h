@@ -3,21 +3,9 @@
 #pragma once
 
 #include <windows.h>
-// clang-format off
+
 #include <commctrl.h>
 #include <shellapi.h>
-// clang-format on
-
-// The interface's operations carry the API's own names; the headers' A/W macros must not
-// rename them.
-#undef CreateMutex
-#undef DragQueryFile
-#undef ExtractAssociatedIcon
-#undef MessageBox
-#undef PostMessage
-#undef SetCurrentDirectory
-#undef ShellExecute
-#undef VkKeyScan
 
 #include <array>
 #include <string>
@@ -35,9 +23,9 @@ class Win32Platform : public Platform {
   Win32Platform(const Win32Platform&) = delete;
   Win32Platform& operator=(const Win32Platform&) = delete;
 
-  // Process and application object.
+  // Process.
   bool MutexExists(std::string_view name) override;
-  void CreateMutex(std::string_view name) override;
+  void CreateNamedMutex(std::string_view name) override;
   void ReleaseMutex() override;
   std::string ProgramFolder() override;
   void SetApplicationTitle(std::string_view title) override;
@@ -45,7 +33,7 @@ class Win32Platform : public Platform {
   void SetHintHidePause(std::uint32_t ms) override;
   void SetShowHints(bool on) override;
 
-  // Windows of the program.
+  // Forms.
   void CreateForm(const FormLayout& layout) override;
   WindowHandle FormWindow(FormId form) override;
   void ShowForm(FormId form) override;
@@ -63,9 +51,9 @@ class Win32Platform : public Platform {
   Canvas& PopupCanvas() override { return canvas_; }
   void RunMessageLoop(EventSink& sink) override;
 
-  // Modal boxes.
-  BoxAnswer MessageBox(std::string_view text, std::string_view caption, BoxButtons buttons,
-                       BoxIcon icon) override;
+  // Dialogs.
+  BoxAnswer ShowMessageBox(std::string_view text, std::string_view caption, BoxButtons buttons,
+                           BoxIcon icon) override;
   bool InputQuery(std::string_view caption, std::string_view prompt, std::string& value) override;
 
   // Timers.
@@ -84,7 +72,7 @@ class Win32Platform : public Platform {
 
   // Key synthesis and the foreground window.
   void KeybdEvent(std::uint8_t vk, bool up) override;
-  std::int16_t VkKeyScan(char c) override;
+  std::int16_t KeyForChar(char c) override;
   bool IsDBCSLeadByte(std::uint8_t byte) override;
   WindowHandle GetForegroundWindow() override;
   std::uint32_t GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) override;
@@ -92,25 +80,25 @@ class Win32Platform : public Platform {
   bool AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) override;
   void WaitForInputIdle(std::uint32_t processId, std::uint32_t timeoutMs) override;
   WindowHandle GetFocus() override;
-  void PostMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                   std::intptr_t lParam) override;
+  void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                         std::intptr_t lParam) override;
   bool IsIconic(WindowHandle window) override;
   bool IsZoomed(WindowHandle window) override;
   void ShowWindow(WindowHandle window, std::int32_t command) override;
   void SetForegroundWindow(WindowHandle window) override;
 
   // Shell.
-  std::intptr_t ShellExecute(std::string_view verb, std::string_view file,
-                             std::string_view parameters, std::string_view directory,
-                             std::int32_t show) override;
+  std::intptr_t ShellExecuteFile(std::string_view verb, std::string_view file,
+                                 std::string_view parameters, std::string_view directory,
+                                 std::int32_t show) override;
   void WinExec(std::string_view commandLine, std::int32_t show) override;
-  bool SetCurrentDirectory(std::string_view folder) override;
+  bool ChangeDirectory(std::string_view folder) override;
   void ShellNotifyIcon(TrayOp op, const TrayIconData& data) override;
-  IconHandle ExtractAssociatedIcon(std::string_view path) override;
+  IconHandle AssociatedIcon(std::string_view path) override;
   void DestroyIcon(IconHandle icon) override;
   IconHandle PictureIcon(Picture picture) override;
   std::uint32_t DragQueryFileCount(DropHandle drop) override;
-  std::string DragQueryFile(DropHandle drop, std::uint32_t index) override;
+  std::string DragQueryFileName(DropHandle drop, std::uint32_t index) override;
   void DragFinish(DropHandle drop) override;
 
   // Settings file.

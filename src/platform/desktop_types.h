@@ -1,0 +1,44 @@
+// The plain types every part of the seam speaks in: window and icon handles are opaque numbers.
+#pragma once
+
+#include <cstdint>
+
+namespace quib {
+
+// A top-level window anywhere on the desktop, ours or another program's; 0 is none.
+using WindowHandle = std::uint64_t;
+// An icon picture held by the platform; 0 is none.
+using IconHandle = std::uint64_t;
+// The files of one drop, valid until DragFinish.
+using DropHandle = std::uint64_t;
+
+enum class TimerId { Timer1, Timer2 };
+
+struct Point {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// Virtual-key codes and messages the core names.
+namespace vk {
+inline constexpr std::int32_t LButton = 0x01, RButton = 0x02, MButton = 0x04, Back = 0x08,
+                              Tab = 0x09, Return = 0x0D, Shift = 0x10, Control = 0x11, Menu = 0x12,
+                              Escape = 0x1B, Space = 0x20;
+}  // namespace vk
+
+namespace msg {
+inline constexpr std::uint32_t User = 0x0400, Char = 0x0102, LButtonDown = 0x0201,
+                               LButtonDblClk = 0x0203, RButtonDown = 0x0204, RButtonDblClk = 0x0206;
+}  // namespace msg
+
+namespace show {
+inline constexpr std::int32_t Normal = 1, Minimized = 2, Maximized = 3, Show = 5, Restore = 9;
+}  // namespace show
+
+}  // namespace quib

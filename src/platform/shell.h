@@ -1,0 +1,47 @@
+// The shell: starting programs, the notification area, file icons and dropped files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/desktop_types.h"
+
+namespace quib {
+
+// The pictures the program itself owns: the program icon and the panel's hidden images.
+enum class Picture { Program, Image14, Image15, Image16, Image17, Image18, Image19 };
+
+enum class TrayOp { Add, Modify, Delete };
+
+// The shell's notification-icon record in its first form: the fields our calls fill.
+struct TrayIconData {
+  std::uint32_t cbSize = 0;
+  WindowHandle hWnd = 0;
+  std::uint32_t uID = 0;
+  std::uint32_t uFlags = 0;
+  std::uint32_t uCallbackMessage = 0;
+  IconHandle hIcon = 0;
+  char szTip[64] = {};
+};
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  // ShellExecute with no owner window; the result is greater than 32 on success.
+  virtual std::intptr_t ShellExecuteFile(std::string_view verb, std::string_view file,
+                                         std::string_view parameters, std::string_view directory,
+                                         std::int32_t show) = 0;
+  virtual void WinExec(std::string_view commandLine, std::int32_t show) = 0;
+  virtual bool ChangeDirectory(std::string_view folder) = 0;
+  virtual void ShellNotifyIcon(TrayOp op, const TrayIconData& data) = 0;
+  // The icon ExtractAssociatedIcon finds for the file.
+  virtual IconHandle AssociatedIcon(std::string_view path) = 0;
+  virtual void DestroyIcon(IconHandle icon) = 0;
+  virtual IconHandle PictureIcon(Picture picture) = 0;
+  virtual std::uint32_t DragQueryFileCount(DropHandle drop) = 0;
+  virtual std::string DragQueryFileName(DropHandle drop, std::uint32_t index) = 0;
+  virtual void DragFinish(DropHandle drop) = 0;
+};
+
+}  // namespace quib
