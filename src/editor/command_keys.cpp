@@ -4,24 +4,24 @@
 
 namespace quib::editor {
 
-const std::array<CommandKeyInfo, kCommandKeyCount>& CommandKeys() {
-  static constexpr std::array<CommandKeyInfo, kCommandKeyCount> kKeys = {{
-      {CommandKey::DISCRIPTION, "DISCRIPTION", text::UntitledCommand, 40},
-      {CommandKey::CMDLINE, "CMDLINE", "", 1023},
-      {CommandKey::OPTION, "OPTION", "", 1023},
-      {CommandKey::WORKDIR, "WORKDIR", "", 1023},
-      {CommandKey::CMDSHOW, "CMDSHOW", "", 1023},
-      {CommandKey::ACTCODE, "ACTCODE", "NONE", 40},
-      {CommandKey::RUNPOS, "RUNPOS", "000000000", 1023},
-      {CommandKey::HOTKEY, "HOTKEY", "", 1023},
-      {CommandKey::DISPLAYPOS, "DISPLAYPOS", "", 1023},
-      {CommandKey::TASKTRAY, "TASKTRAY", "", 1023},
+const std::array<CommandFieldInfo, kCommandFieldCount>& CommandFields() {
+  static constexpr std::array<CommandFieldInfo, kCommandFieldCount> kFields = {{
+      {CommandField::DISCRIPTION, "DISCRIPTION", text::UntitledCommand, 40},
+      {CommandField::CMDLINE, "CMDLINE", "", 1023},
+      {CommandField::DISPLAYPOS, "DISPLAYPOS", "", 1023},
+      {CommandField::ACTCODE, "ACTCODE", "NONE", 40},
+      {CommandField::TASKTRAY, "TASKTRAY", "", 1023},
+      {CommandField::HOTKEY, "HOTKEY", "", 1023},
+      {CommandField::CMDSHOW, "CMDSHOW", "", 1023},
+      {CommandField::OPTION, "OPTION", "", 1023},
+      {CommandField::WORKDIR, "WORKDIR", "", 1023},
+      {CommandField::RUNPOS, "RUNPOS", "000000000", 1023},
   }};
-  return kKeys;
+  return kFields;
 }
 
-const CommandKeyInfo& Info(CommandKey key) {
-  return CommandKeys()[static_cast<std::size_t>(key)];
+const CommandFieldInfo& Info(CommandField field) {
+  return CommandFields()[static_cast<std::size_t>(field)];
 }
 
 }  // namespace quib::editor

@@ -1,4 +1,5 @@
-// The keys of a command section, with what the program reads when one is missing.
+// The keys of a command section as fields of the settings program, in the order the settings
+// schema lists them.
 #pragma once
 
 #include <array>
@@ -7,28 +8,28 @@
 
 namespace quib::editor {
 
-enum class CommandKey {
+enum class CommandField {
   DISCRIPTION,
   CMDLINE,
+  DISPLAYPOS,
+  ACTCODE,
+  TASKTRAY,
+  HOTKEY,
+  CMDSHOW,
   OPTION,
   WORKDIR,
-  CMDSHOW,
-  ACTCODE,
   RUNPOS,
-  HOTKEY,
-  DISPLAYPOS,
-  TASKTRAY,
 };
-inline constexpr std::size_t kCommandKeyCount = 10;
+inline constexpr std::size_t kCommandFieldCount = 10;
 
-struct CommandKeyInfo {
-  CommandKey key;
+struct CommandFieldInfo {
+  CommandField field;
   std::string_view name;
   std::string_view defaultText;  // as the load or the launch reads a missing key
-  std::size_t keptBytes;         // what the command table keeps of it
+  std::size_t byteLimit;         // the program keeps the first byteLimit bytes
 };
 
-const std::array<CommandKeyInfo, kCommandKeyCount>& CommandKeys();
-const CommandKeyInfo& Info(CommandKey key);
+const std::array<CommandFieldInfo, kCommandFieldCount>& CommandFields();
+const CommandFieldInfo& Info(CommandField field);
 
 }  // namespace quib::editor

@@ -67,9 +67,9 @@ Command CommandForPath(std::string_view path, bool isFolder) {
   }
 
   Command c = NewCommand();
-  c[CommandKey::CMDLINE].emplace(path);
-  c[CommandKey::DISCRIPTION].emplace(CutAtCharacter(name.empty() ? path : name, CommandTextBytes));
-  if (!folder.empty() && !name.empty()) c[CommandKey::WORKDIR].emplace(folder);
+  c[CommandField::CMDLINE].emplace(path);
+  c[CommandField::DISCRIPTION].emplace(CutAtCharacter(name.empty() ? path : name, CommandTextBytes));
+  if (!folder.empty() && !name.empty()) c[CommandField::WORKDIR].emplace(folder);
   return c;
 }
 

@@ -15,14 +15,23 @@ std::string Section(std::size_t n) {
   return CommandSection(static_cast<int>(n));
 }
 
+// A missing key reads as its default, but for DISCRIPTION, whose end-of-table test reads "".
+bool ReadsAlike(const CommandFieldInfo& info, const std::optional<std::string>& want,
+                const std::optional<std::string>& have) {
+  if (want == have) return true;
+  if (info.field == CommandField::DISCRIPTION) return false;
+  const std::string defaultText(info.defaultText);
+  return want.value_or(defaultText) == have.value_or(defaultText);
+}
+
 }  // namespace
 
 // emplace, not "=": GCC 12.2 at -O2 reads the engaged flag of a returned object's optional
 // before zeroing it, and then loses an assigned short string.
 Command NewCommand() {
   Command c;
-  c[CommandKey::DISCRIPTION].emplace(text::NewCommandName);
-  c[CommandKey::RUNPOS].emplace("111111111");
+  c[CommandField::DISCRIPTION].emplace(text::NewCommandName);
+  c[CommandField::RUNPOS].emplace("111111111");
   return c;
 }
 
@@ -35,20 +44,20 @@ SettingsModel::SettingsModel(std::string bytes) : document_(std::move(bytes)) {
       break;
     }
     Command c;
-    for (const CommandKeyInfo& info : CommandKeys())
-      c[info.key] = document_.Find(section, info.name);
+    for (const CommandFieldInfo& info : CommandFields())
+      c[info.field] = document_.Find(section, info.name);
     commands_.push_back(std::move(c));
   }
   loadedCount_ = commands_.size();
 }
 
-std::string SettingsModel::Text(std::size_t i, CommandKey key) const {
+std::string SettingsModel::Text(std::size_t i, CommandField key) const {
   return commands_[i][key].value_or(std::string(Info(key).defaultText));
 }
 
 bool SettingsModel::EndsTable(std::size_t i) const {
-  return commands_[i][CommandKey::DISCRIPTION].value_or("").empty() &&
-         commands_[i][CommandKey::CMDLINE].value_or("").empty();
+  return commands_[i][CommandField::DISCRIPTION].value_or("").empty() &&
+         commands_[i][CommandField::CMDLINE].value_or("").empty();
 }
 
 std::optional<std::size_t> SettingsModel::Add(const Command& command) {
@@ -73,7 +82,7 @@ bool SettingsModel::Move(std::size_t i, int by) {
   return true;
 }
 
-ValueProblem SettingsModel::SetText(std::size_t i, CommandKey key, std::string_view value) {
+ValueProblem SettingsModel::SetText(std::size_t i, CommandField key, std::string_view value) {
   ValueProblem problem = CheckValue(value);
   if (problem == ValueProblem::None) commands_[i][key] = std::string(value);
   return problem;
@@ -110,12 +119,11 @@ std::vector<KeyWrite> SettingsModel::Writes() const {
   }
   for (std::size_t n = 0; n < commands_.size(); ++n) {
     const std::string section = Section(n);
-    for (const CommandKeyInfo& info : CommandKeys()) {
-      const std::optional<std::string>& want = commands_[n][info.key];
+    for (const CommandFieldInfo& info : CommandFields()) {
+      const std::optional<std::string>& want = commands_[n][info.field];
       const std::optional<std::string> have = document_.Find(section, info.name);
-      if (want == have || (!want && !have)) continue;
-      // The writer removes no key: a key the entry lacks reads as missing when it holds the
-      // default, which the program reads alike.
+      if (ReadsAlike(info, want, have)) continue;
+      // The writer removes no key: one the entry lacks gets its default, which reads alike.
       write(section, info.name, want.value_or(std::string(info.defaultText)));
     }
   }

@@ -20,12 +20,12 @@ inline constexpr std::size_t kCommandSlots = 100;  // CMD0 to CMD99
 
 struct Command {
   // nullopt: the key is not in the section, and the program reads its default.
-  std::array<std::optional<std::string>, kCommandKeyCount> values;
+  std::array<std::optional<std::string>, kCommandFieldCount> values;
 
-  std::optional<std::string>& operator[](CommandKey key) {
+  std::optional<std::string>& operator[](CommandField key) {
     return values[static_cast<std::size_t>(key)];
   }
-  const std::optional<std::string>& operator[](CommandKey key) const {
+  const std::optional<std::string>& operator[](CommandField key) const {
     return values[static_cast<std::size_t>(key)];
   }
 };
@@ -48,7 +48,7 @@ class SettingsModel {
   std::size_t commandCount() const { return commands_.size(); }
   const Command& command(std::size_t i) const { return commands_[i]; }
   // What the program reads for the key: the value, or its default.
-  std::string Text(std::size_t i, CommandKey key) const;
+  std::string Text(std::size_t i, CommandField key) const;
   // True when the section would end the table: no description and no command line.
   bool EndsTable(std::size_t i) const;
 
@@ -59,7 +59,7 @@ class SettingsModel {
   void Remove(std::size_t i);
   // Swaps entry i with its neighbour above (-1) or below (+1); false at either end.
   bool Move(std::size_t i, int by);
-  ValueProblem SetText(std::size_t i, CommandKey key, std::string_view value);
+  ValueProblem SetText(std::size_t i, CommandField key, std::string_view value);
 
   // A [SYSTEM] value as it stands after the edits; nullopt while the key is not in the file.
   std::optional<std::string> SystemText(std::string_view key) const;

@@ -18,7 +18,7 @@ TEST(CheckNotes, FindingsOfTheFileAsSavedGoToTheirCommandOrKey) {
       "[CMD0]\r\nCMDLINE=a.exe\r\nACTCODE=lr\r\nRUNPOS=111111111\r\nHOTKEY=Ctrl+Alt+A\r\n"
       "[CMD1]\r\nCMDLINE=b.exe\r\n");
   // The edit, not yet saved, makes the second command's hot key the first one's.
-  model.SetText(1, CommandKey::HOTKEY, "Ctrl+Alt+A");
+  model.SetText(1, CommandField::HOTKEY, "Ctrl+Alt+A");
   CheckNotes notes = CheckModel(model);
   ASSERT_EQ(notes.commands.size(), 2u);
   EXPECT_TRUE(HasCode(FindingsFor(notes.commands[1].findings, "HOTKEY"), "hotkey-duplicate"));

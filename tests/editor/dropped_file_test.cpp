@@ -42,10 +42,10 @@ TEST(DroppedFile, TheCommandOpensThePathNamedByTheFileInItsFolder) {
   for (const PathCase& c : cases) {
     SCOPED_TRACE(test::Utf8(c.path));
     Command command = CommandForPath(c.path, c.isFolder);
-    EXPECT_EQ(command[CommandKey::CMDLINE], c.path);
-    EXPECT_EQ(command[CommandKey::DISCRIPTION], c.description);
-    EXPECT_EQ(command[CommandKey::WORKDIR].value_or(""), c.workFolder);
-    EXPECT_EQ(command[CommandKey::RUNPOS], "111111111");
+    EXPECT_EQ(command[CommandField::CMDLINE], c.path);
+    EXPECT_EQ(command[CommandField::DISCRIPTION], c.description);
+    EXPECT_EQ(command[CommandField::WORKDIR].value_or(""), c.workFolder);
+    EXPECT_EQ(command[CommandField::RUNPOS], "111111111");
   }
 }
 

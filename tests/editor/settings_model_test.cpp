@@ -37,8 +37,8 @@ void ExpectSavedAsHeld(const SettingsModel& model) {
   SettingsModel reloaded(model.Apply(model.bytes()));
   ASSERT_EQ(reloaded.commandCount(), model.commandCount());
   for (std::size_t i = 0; i < model.commandCount(); ++i) {
-    for (const CommandKeyInfo& info : CommandKeys()) {
-      EXPECT_EQ(reloaded.Text(i, info.key), model.Text(i, info.key))
+    for (const CommandFieldInfo& info : CommandFields()) {
+      EXPECT_EQ(reloaded.Text(i, info.field), model.Text(i, info.field))
           << "CMD" << i << " " << info.name;
     }
   }
@@ -48,17 +48,17 @@ void ExpectSavedAsHeld(const SettingsModel& model) {
 TEST(SettingsModel, LoadsTheTableAsTheProgramDoes) {
   SettingsModel model(kFile + "[CMD4]\r\nDISCRIPTION=after a gap\r\n");
   ASSERT_EQ(model.commandCount(), 3u);
-  EXPECT_EQ(model.Text(1, CommandKey::DISCRIPTION), test::Sjis("<ﾀｲﾄﾙ未登録>"));
-  EXPECT_FALSE(model.command(1)[CommandKey::DISCRIPTION].has_value());
-  EXPECT_EQ(model.Text(1, CommandKey::ACTCODE), "NONE");
-  EXPECT_EQ(model.Text(2, CommandKey::RUNPOS), "000000000");
+  EXPECT_EQ(model.Text(1, CommandField::DISCRIPTION), test::Sjis("<ﾀｲﾄﾙ未登録>"));
+  EXPECT_FALSE(model.command(1)[CommandField::DISCRIPTION].has_value());
+  EXPECT_EQ(model.Text(1, CommandField::ACTCODE), "NONE");
+  EXPECT_EQ(model.Text(2, CommandField::RUNPOS), "000000000");
   EXPECT_FALSE(model.Modified());
   EXPECT_EQ(model.Apply(model.bytes()), model.bytes());
 }
 
 TEST(SettingsModel, AChangedFieldRewritesOnlyItsLine) {
   SettingsModel model(kFile);
-  ASSERT_EQ(model.SetText(0, CommandKey::ACTCODE, "Rl"), ValueProblem::None);
+  ASSERT_EQ(model.SetText(0, CommandField::ACTCODE, "Rl"), ValueProblem::None);
   ASSERT_EQ(model.SetSystemText("mode", "2"), ValueProblem::None);
   std::string expected = kFile;
   expected.replace(expected.find("ACTCODE=lr"), 10, "ACTCODE=Rl");
@@ -67,7 +67,7 @@ TEST(SettingsModel, AChangedFieldRewritesOnlyItsLine) {
   EXPECT_EQ(model.Writes().size(), 2u);
 
   // Setting a value back to what the file holds leaves nothing to save.
-  model.SetText(0, CommandKey::ACTCODE, "lr");
+  model.SetText(0, CommandField::ACTCODE, "lr");
   model.SetSystemText("MODE", "0");
   EXPECT_FALSE(model.Modified());
 }
@@ -131,7 +131,7 @@ TEST(SettingsModel, TableEditsKeepItContiguousAndReadBackAsShown) {
     SettingsModel reloaded(model.Apply(model.bytes()));
     std::vector<std::string> descriptions;
     for (std::size_t i = 0; i < reloaded.commandCount(); ++i) {
-      descriptions.push_back(reloaded.Text(i, CommandKey::DISCRIPTION));
+      descriptions.push_back(reloaded.Text(i, CommandField::DISCRIPTION));
     }
     EXPECT_EQ(descriptions, c.descriptions);
   }
@@ -142,16 +142,26 @@ TEST(SettingsModel, AMovedCommandTakesNoKeyOfItsNewSlotAlong) {
   model.Move(0, +1);
   SettingsModel reloaded(model.Apply(model.bytes()));
   // CMD0 held RUNPOS, ACTCODE and MYNOTE; calc.exe had neither of the first two.
-  EXPECT_EQ(reloaded.Text(0, CommandKey::CMDLINE), "calc.exe");
-  EXPECT_EQ(reloaded.Text(0, CommandKey::ACTCODE), "NONE");
-  EXPECT_EQ(reloaded.Text(0, CommandKey::RUNPOS), "000000000");
-  EXPECT_EQ(reloaded.Text(1, CommandKey::HOTKEY), "");
-  EXPECT_EQ(reloaded.Text(1, CommandKey::ACTCODE), "lr");
+  EXPECT_EQ(reloaded.Text(0, CommandField::CMDLINE), "calc.exe");
+  EXPECT_EQ(reloaded.Text(0, CommandField::ACTCODE), "NONE");
+  EXPECT_EQ(reloaded.Text(0, CommandField::RUNPOS), "000000000");
+  EXPECT_EQ(reloaded.Text(1, CommandField::HOTKEY), "");
+  EXPECT_EQ(reloaded.Text(1, CommandField::ACTCODE), "lr");
+}
+
+TEST(SettingsModel, AValueThatReadsAsTheMissingKeyIsNotWritten) {
+  SettingsModel model(kFile);
+  model.SetText(1, CommandField::TASKTRAY, "");
+  model.SetText(1, CommandField::ACTCODE, "NONE");
+  EXPECT_FALSE(model.Modified());
+  // An empty description is not the missing one: the stored description would change.
+  model.SetText(1, CommandField::DISCRIPTION, "");
+  EXPECT_TRUE(model.Modified());
 }
 
 TEST(SettingsModel, AnEmptyEntryIsReportedBecauseItWouldEndTheTable) {
   SettingsModel model(kFile);
-  model.SetText(1, CommandKey::CMDLINE, "");
+  model.SetText(1, CommandField::CMDLINE, "");
   EXPECT_TRUE(model.EndsTable(1));
   EXPECT_FALSE(model.EndsTable(0));
 }
@@ -177,7 +187,7 @@ TEST(SettingsModel, ValuesReadBackExactlyOrAreRefused) {
   };
   for (const ValueCase& c : cases) {
     SettingsModel model(kFile);
-    EXPECT_EQ(model.SetText(0, CommandKey::OPTION, c.value), c.problem) << c.value;
+    EXPECT_EQ(model.SetText(0, CommandField::OPTION, c.value), c.problem) << c.value;
     if (c.problem != ValueProblem::None) {
       EXPECT_FALSE(model.Modified());
       continue;
@@ -190,7 +200,7 @@ TEST(SettingsModel, ValuesReadBackExactlyOrAreRefused) {
 
 TEST(SettingsModel, WritesApplyToTheFileAsItNowIsOnDisk) {
   SettingsModel model(kFile);
-  model.SetText(2, CommandKey::OPTION, "-x");
+  model.SetText(2, CommandField::OPTION, "-x");
   std::string onDisk = kFile;
   onDisk.replace(onDisk.find("LINK=lr"), 7, "LINK=Rl");
   std::string saved = model.Apply(onDisk);
