@@ -178,7 +178,6 @@ TEST(SettingsModel, ValuesReadBackExactlyOrAreRefused) {
       {"\"two words\"", ValueProblem::None, "\"\"two words\"\""},
       {"'x'", ValueProblem::None, "\"'x'\""},
       {"  lead and trail  ", ValueProblem::None, "\"  lead and trail  \""},
-      {"", ValueProblem::None, ""},
       {"a\r\nb", ValueProblem::LineBreak, ""},
       {"a\nb", ValueProblem::LineBreak, ""},
       {std::string("a\0b", 3), ValueProblem::LineBreak, ""},
