@@ -68,7 +68,8 @@ Command CommandForPath(std::string_view path, bool isFolder) {
 
   Command c = NewCommand();
   c[CommandField::CMDLINE].emplace(path);
-  c[CommandField::DISCRIPTION].emplace(CutAtCharacter(name.empty() ? path : name, CommandTextBytes));
+  c[CommandField::DISCRIPTION].emplace(
+      CutAtCharacter(name.empty() ? path : name, CommandTextBytes));
   if (!folder.empty() && !name.empty()) c[CommandField::WORKDIR].emplace(folder);
   return c;
 }

@@ -1,5 +1,7 @@
 #include "editor/trace_picture.h"
 
+#include <algorithm>
+
 namespace quib::editor {
 namespace {
 
@@ -31,9 +33,11 @@ bool DrawTracePicture(Canvas& c, std::string_view trace, std::int32_t side, std:
     if (std::string_view("lrLR").find(letter) == std::string_view::npos) return false;
   }
   if (trace.empty()) return false;
+  // Each letter's point lies in its quadrant and outside the neutral square.
+  const std::int32_t in = std::min(m, half) / 2;
   auto centre = [&](char letter) {
     bool right = letter == 'r' || letter == 'R', lower = letter == 'L' || letter == 'R';
-    return Point{2 + half / 2 + (right ? half : 0), 2 + half / 2 + (lower ? half : 0)};
+    return Point{2 + (right ? side - in : in), 2 + (lower ? side - in : in)};
   };
   c.SetPen(Black);
   c.SetBrush(White);

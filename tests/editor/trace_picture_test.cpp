@@ -20,9 +20,10 @@ TEST(TracePicture, QuadrantsNeutralSquareAndThePathInTheDisplaysColours) {
   EXPECT_EQ(canvas.Pixel(5, 98), Blue);
   EXPECT_EQ(canvas.Pixel(98, 80), Yellow);
   EXPECT_EQ(canvas.Pixel(40, 60), White);
-  // From the centre of "l" (27, 27) to that of "R" (77, 77), through the middle.
+  // From the point of "l" (12, 12) to that of "R" (92, 92), half the margin in, through the
+  // middle.
   EXPECT_EQ(canvas.Pixel(52, 52), Black);
-  EXPECT_EQ(canvas.Pixel(27, 24), Black);  // the circle's edge around the first point
+  EXPECT_EQ(canvas.Pixel(12, 9), Black);  // the circle's edge around the first point
   EXPECT_EQ(canvas.Pixel(90, 60), Yellow);
 }
 

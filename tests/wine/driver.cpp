@@ -114,6 +114,11 @@ Installation::~Installation() {
   SHFileOperationW(&op);
 }
 
+void Installation::InstallSettingsProgram() const {
+  CopyFileW(BesideThisProgram(L"QuibIni.exe").c_str(), Wide(folder_ + "QuibIni.exe").c_str(),
+            FALSE);
+}
+
 void Installation::WriteSettings(const std::string& utf8Text) const {
   std::string bytes = Cp932(utf8Text);
   HANDLE file = CreateFileW(Wide(folder_ + "Quib.Ini").c_str(), GENERIC_WRITE, 0, nullptr,
@@ -219,7 +224,11 @@ HWND QuibProcess::Popup() const {
 }
 
 HWND QuibProcess::WaitForBox(const std::string& caption, std::chrono::milliseconds timeout) const {
-  BoxSearch search = {info_.dwProcessId, Wide(caption), nullptr};
+  return WaitForBoxOf(info_.dwProcessId, caption, timeout);
+}
+
+HWND WaitForBoxOf(DWORD process, const std::string& caption, std::chrono::milliseconds timeout) {
+  BoxSearch search = {process, Wide(caption), nullptr};
   WaitFor(
       [&] {
         EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));

@@ -7,6 +7,7 @@
 #include "editor/hot_key_text.h"
 #include "editor/texts.h"
 #include "editor/trace_picture.h"
+#include "editor/win32/control_ids.h"
 #include "editor/win32/editor_window.h"
 #include "editor/win32/finding_texts.h"
 #include "platform/shortcut_text.h"
@@ -14,53 +15,6 @@
 
 namespace quib::editor::win32 {
 namespace {
-
-enum Id : int {
-  IdList = 1000,
-  IdAdd,
-  IdDuplicate,
-  IdDelete,
-  IdUp,
-  IdDown,
-  IdDescriptionLabel,
-  IdDescription,
-  IdDescriptionNote,
-  IdCmdlineLabel,
-  IdCmdline,
-  IdBrowseFile,
-  IdCmdlineNote,
-  IdOptionLabel,
-  IdOption,
-  IdOptionNote,
-  IdWorkdirLabel,
-  IdWorkdir,
-  IdBrowseFolder,
-  IdWorkdirNote,
-  IdCmdshowLabel,
-  IdCmdshow,
-  IdCmdshowNote,
-  IdDisplayposLabel,
-  IdDisplaypos,
-  IdDisplayposNote,
-  IdTasktray,
-  IdTasktrayNote,
-  IdActcodeLabel,
-  IdActcode,
-  IdLastGesture,
-  IdPicture,
-  IdActcodeNote,
-  IdRunposLabel,
-  IdRunposFrame,
-  IdRunpos1,  // to IdRunpos1 + 8
-  IdRunposNote = IdRunpos1 + 9,
-  IdHotkeyLabel,
-  IdHotkey,
-  IdClearHotkey,
-  IdHotkeyText,
-  IdHotkeyNote,
-  IdNotesLabel,
-  IdNotes,
-};
 
 constexpr COLORREF kErrorColour = RGB(192, 0, 0), kWarningColour = RGB(160, 96, 0),
                    kPlainColour = RGB(64, 64, 64);
@@ -121,13 +75,13 @@ LRESULT CALLBACK NotesProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 void CommandPage::Create(HWND parent) {
   parent_ = parent;
-  auto add = [&](const wchar_t* cls, std::wstring_view text, DWORD style, int id,
-                 DWORD ex = 0) {
+  auto add = [&](const wchar_t* cls, std::wstring_view text, DWORD style, int id, DWORD ex = 0) {
     HWND control = MakeControl(parent, cls, text, style, id, ex);
     controls_.push_back(control);
     return control;
   };
-  const DWORD tab = WS_TABSTOP, edit = WS_TABSTOP | ES_AUTOHSCROLL, button = WS_TABSTOP | BS_PUSHBUTTON;
+  const DWORD tab = WS_TABSTOP, edit = WS_TABSTOP | ES_AUTOHSCROLL,
+              button = WS_TABSTOP | BS_PUSHBUTTON;
   HWND list = add(WC_LISTVIEWW, L"",
                   tab | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, IdList,
                   WS_EX_CLIENTEDGE);
@@ -197,15 +151,17 @@ void CommandPage::Create(HWND parent) {
   add(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, IdHotkeyText);
   note(IdHotkeyNote);
   label(text::LabelNotes, IdNotesLabel);
-  HWND notes = add(WC_EDITW, L"", tab | ES_MULTILINE | ES_READONLY | WS_VSCROLL, IdNotes,
-                   WS_EX_CLIENTEDGE);
+  HWND notes =
+      add(WC_EDITW, L"", tab | ES_MULTILINE | ES_READONLY | WS_VSCROLL, IdNotes, WS_EX_CLIENTEDGE);
   SetWindowSubclass(notes, NotesProc, 1, 0);
-  for (HWND control : controls_) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(editor_.font()), FALSE);
+  for (HWND control : controls_)
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(editor_.font()), FALSE);
 }
 
 void CommandPage::Layout() {
   const Scale& s = editor_.scale();
-  for (HWND control : controls_) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(editor_.font()), FALSE);
+  for (HWND control : controls_)
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(editor_.font()), FALSE);
   HWND list = item(IdList);
   Place(list, s, 16, 44, 968, 160);
   ListView_SetColumnWidth(list, 0, s(60));
@@ -285,7 +241,8 @@ void CommandPage::fillList() {
   const SettingsModel& model = editor_.model();
   int count = static_cast<int>(model.commandCount());
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-  while (ListView_GetItemCount(list) > count) ListView_DeleteItem(list, ListView_GetItemCount(list) - 1);
+  while (ListView_GetItemCount(list) > count)
+    ListView_DeleteItem(list, ListView_GetItemCount(list) - 1);
   while (ListView_GetItemCount(list) < count) {
     LVITEMW entry = {};
     entry.mask = LVIF_TEXT;
@@ -298,8 +255,8 @@ void CommandPage::fillList() {
   for (int i = 0; i < count; ++i) {
     std::size_t n = static_cast<std::size_t>(i);
     std::wstring number = L"CMD" + std::to_wstring(i);
-    std::wstring name =
-        Wide(CutAtCharacter(model.Text(n, CommandField::DISCRIPTION), Info(CommandField::DISCRIPTION).byteLimit));
+    std::wstring name = Wide(CutAtCharacter(model.Text(n, CommandField::DISCRIPTION),
+                                            Info(CommandField::DISCRIPTION).byteLimit));
     std::wstring starts = n < notes.commands.size() ? Utf8Wide(notes.commands[n].summary) : L"";
     ListView_SetItemText(list, i, 0, number.data());
     ListView_SetItemText(list, i, 1, name.data());
@@ -323,7 +280,8 @@ void CommandPage::loadFields() {
   EnableWindow(item(IdDown), any && *selected_ + 1 < model.commandCount());
   for (const EditField& e : kEdits) {
     editor_.ClearRefused(e.id);
-    SetWindowTextIfOther(item(e.id), any ? Wide(model.command(*selected_)[e.field].value_or("")) : L"");
+    SetWindowTextIfOther(item(e.id),
+                         any ? Wide(model.command(*selected_)[e.field].value_or("")) : L"");
   }
   editor_.ClearRefused(IdHotkey);
   int show = -1, position = 0;
@@ -354,7 +312,8 @@ void CommandPage::loadFields() {
   ShortCut key = ParseShortCutText(hotkey, LayoutKeyName);
   WORD modifiers = (key.shift ? HOTKEYF_SHIFT : 0) | (key.ctrl ? HOTKEYF_CONTROL : 0) |
                    (key.alt ? HOTKEYF_ALT : 0);
-  SendMessageW(item(IdHotkey), HKM_SETHOTKEY, key.code ? MAKEWORD(key.code & 0xFF, modifiers) : 0, 0);
+  SendMessageW(item(IdHotkey), HKM_SETHOTKEY, key.code ? MAKEWORD(key.code & 0xFF, modifiers) : 0,
+               0);
   SetWindowTextW(item(IdHotkeyText), hotkey.empty() ? L"" : (L"HOTKEY=" + Wide(hotkey)).c_str());
   loading_ = false;
   drawPicture();
@@ -370,7 +329,8 @@ void CommandPage::setNote(int id, const std::wstring& text, COLORREF colour) {
   for (auto& [note, c] : noteColours_) {
     if (note == id) c = colour;
   }
-  if (std::none_of(noteColours_.begin(), noteColours_.end(), [&](const auto& n) { return n.first == id; })) {
+  if (std::none_of(noteColours_.begin(), noteColours_.end(),
+                   [&](const auto& n) { return n.first == id; })) {
     noteColours_.emplace_back(id, colour);
   }
   SetWindowTextIfOther(item(id), text);
@@ -384,7 +344,8 @@ void CommandPage::fieldNotes() {
   }
   std::wstring all;
   for (const Finding& f : findings) {
-    all += SeverityText(f.severity) + L": " + FindingText(f) + L"\r\n    " + Utf8Wide(f.message) + L"\r\n";
+    all += SeverityText(f.severity) + L": " + FindingText(f) + L"\r\n    " + Utf8Wide(f.message) +
+           L"\r\n";
   }
   SetWindowTextIfOther(item(IdNotes), all);
   for (const FieldNote& n : kNotes) {
@@ -398,16 +359,19 @@ void CommandPage::fieldNotes() {
     if (n.field == CommandField::DISCRIPTION && selected_) {
       std::string description = editor_.model().Text(*selected_, CommandField::DISCRIPTION);
       if (description.size() > Info(n.field).byteLimit) {
-        text = Format(text::DescriptionCut, Wide(CutAtCharacter(description, Info(n.field).byteLimit)));
+        text = Format(text::DescriptionCut,
+                      Wide(CutAtCharacter(description, Info(n.field).byteLimit)));
         colour = kWarningColour;
       }
     }
     setNote(n.note, text, colour);
   }
   for (const EditField& e : kEdits) {
-    if (std::optional<std::wstring> refused = editor_.Refused(e.id)) setNote(e.note, *refused, kErrorColour);
+    if (std::optional<std::wstring> refused = editor_.Refused(e.id))
+      setNote(e.note, *refused, kErrorColour);
   }
-  if (std::optional<std::wstring> refused = editor_.Refused(IdHotkey)) setNote(IdHotkeyNote, *refused, kErrorColour);
+  if (std::optional<std::wstring> refused = editor_.Refused(IdHotkey))
+    setNote(IdHotkeyNote, *refused, kErrorColour);
 }
 
 std::optional<COLORREF> CommandPage::NoteColour(HWND control) const {
@@ -427,7 +391,8 @@ void CommandPage::setField(CommandField field, const std::string& value) {
 void CommandPage::editText(int id, CommandField field) {
   if (!selected_ || loading_) return;
   std::optional<std::string> value = ToCp932(WindowText(item(id)));
-  ValueProblem problem = value ? editor_.model().SetText(*selected_, field, *value) : ValueProblem::None;
+  ValueProblem problem =
+      value ? editor_.model().SetText(*selected_, field, *value) : ValueProblem::None;
   if (!value) {
     editor_.SetRefused(id, Wide(text::RefusedCharacter));
   } else if (problem != ValueProblem::None) {
@@ -530,7 +495,8 @@ void CommandPage::tableEdit(int id) {
     select = model.Duplicate(*selected_);
   } else if (id == IdDelete) {
     std::wstring name = Wide(model.Text(*selected_, CommandField::DISCRIPTION));
-    if (editor_.Ask(Format(text::DeleteQuestion, name), MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
+    if (editor_.Ask(Format(text::DeleteQuestion, name), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+      return;
     model.Remove(*selected_);
     if (model.commandCount() > 0) select = std::min(*selected_, model.commandCount() - 1);
     selected_.reset();

@@ -24,7 +24,8 @@ std::optional<std::string> ToCp932(std::wstring_view text) {
 
 std::wstring WindowText(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return text;
 }
 
@@ -33,8 +34,8 @@ void SetWindowTextIfOther(HWND window, std::wstring_view text) {
   if (WindowText(window) != text) SetWindowTextW(window, std::wstring(text).c_str());
 }
 
-HWND MakeControl(HWND parent, const wchar_t* className, std::wstring_view text, DWORD style,
-                 int id, DWORD exStyle) {
+HWND MakeControl(HWND parent, const wchar_t* className, std::wstring_view text, DWORD style, int id,
+                 DWORD exStyle) {
   return CreateWindowExW(exStyle, className, std::wstring(text).c_str(), WS_CHILD | style, 0, 0, 0,
                          0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                          GetModuleHandleW(nullptr), nullptr);

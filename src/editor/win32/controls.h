@@ -25,8 +25,8 @@ struct Scale {
   int operator()(int length) const { return MulDiv(length, dpi, 96); }
 };
 
-HWND MakeControl(HWND parent, const wchar_t* className, std::wstring_view text, DWORD style,
-                 int id, DWORD exStyle = 0);
+HWND MakeControl(HWND parent, const wchar_t* className, std::wstring_view text, DWORD style, int id,
+                 DWORD exStyle = 0);
 void Place(HWND control, const Scale& scale, int x, int y, int width, int height);
 
 }  // namespace quib::editor::win32

@@ -26,7 +26,8 @@ Function* User32(const char* name) {
 }
 
 int DpiOf(HWND window) {
-  if (auto* forWindow = User32<UINT WINAPI(HWND)>("GetDpiForWindow")) return static_cast<int>(forWindow(window));
+  if (auto* forWindow = User32<UINT WINAPI(HWND)>("GetDpiForWindow"))
+    return static_cast<int>(forWindow(window));
   HDC screen = GetDC(nullptr);
   int dpi = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
@@ -35,7 +36,8 @@ int DpiOf(HWND window) {
 
 RECT WindowRectFor(const Scale& scale) {
   RECT r = {0, 0, scale(kClientWidth), scale(kClientHeight)};
-  if (auto* adjust = User32<BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi")) {
+  if (auto* adjust =
+          User32<BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi")) {
     adjust(&r, kStyle, FALSE, 0, static_cast<UINT>(scale.dpi));
   } else {
     AdjustWindowRectEx(&r, kStyle, FALSE, 0);
@@ -95,7 +97,8 @@ bool EditorWindow::Create(int show) {
   scale_.dpi = DpiOf(window_);
   makeFont();
 
-  tabs_ = MakeControl(window_, WC_TABCONTROLW, L"", WS_TABSTOP | WS_CLIPSIBLINGS | WS_VISIBLE, IdTabs);
+  tabs_ =
+      MakeControl(window_, WC_TABCONTROLW, L"", WS_TABSTOP | WS_CLIPSIBLINGS | WS_VISIBLE, IdTabs);
   for (std::string_view name : {text::TabCommands, text::TabSystem}) {
     std::wstring caption = Wide(name);
     TCITEMW tab = {};
@@ -109,7 +112,8 @@ bool EditorWindow::Create(int show) {
   save_ = MakeControl(window_, WC_BUTTONW, Wide(text::SaveButton), WS_TABSTOP | WS_VISIBLE, IdSave);
   reload_ = MakeControl(window_, WC_BUTTONW, Wide(text::ReloadQuibButton), WS_TABSTOP | WS_VISIBLE,
                         IdReloadQuib);
-  close_ = MakeControl(window_, WC_BUTTONW, Wide(text::CloseButton), WS_TABSTOP | WS_VISIBLE, IdClose);
+  close_ =
+      MakeControl(window_, WC_BUTTONW, Wide(text::CloseButton), WS_TABSTOP | WS_VISIBLE, IdClose);
 
   RECT r = WindowRectFor(scale_);
   SetWindowPos(window_, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
@@ -306,7 +310,8 @@ void EditorWindow::reloadQuib() {
 }
 
 bool EditorWindow::PreTranslate(const MSG& message) {
-  if (message.message != WM_KEYDOWN || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) {
+  if (message.message != WM_KEYDOWN ||
+      (message.hwnd != window_ && !IsChild(window_, message.hwnd))) {
     return false;
   }
   bool ctrl = GetKeyState(VK_CONTROL) < 0, alt = GetKeyState(VK_MENU) < 0;

@@ -10,22 +10,13 @@
 
 #include "editor/check_notes.h"
 #include "editor/settings_model.h"
+#include "editor/win32/control_ids.h"
 #include "editor/win32/controls.h"
 
 namespace quib::editor::win32 {
 
 class CommandPage;
 class SystemPage;
-
-// Control ids: the window's own below 1000, the command page's from 1000, the system page's
-// from 2000.
-enum WindowControl : int {
-  IdTabs = 100,
-  IdSave,
-  IdReloadQuib,
-  IdClose,
-  IdStatus,
-};
 
 class EditorWindow {
  public:

@@ -13,7 +13,8 @@ namespace {
 BOOL CALLBACK CollectPanels(HWND window, LPARAM lParam) {
   wchar_t className[16] = {};
   GetClassNameW(window, className, 16);
-  if (lstrcmpW(className, L"TFQuib1") == 0) reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(window);
+  if (lstrcmpW(className, L"TFQuib1") == 0)
+    reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(window);
   return TRUE;
 }
 

@@ -7,7 +7,7 @@
 namespace quib::editor::win32 {
 
 enum class ReloadResult {
-  Asked,        // Quib.exe shows its own confirmation
+  Asked,  // Quib.exe shows its own confirmation
   NotRunning,
   OtherFolder,  // the running Quib.exe reads another Quib.Ini
   Unreachable,  // the message was refused, as for a program running elevated
