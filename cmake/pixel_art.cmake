@@ -11,8 +11,8 @@ function(quib_hex_word out value)
   set(${out} "${hex}" PARENT_SCOPE)
 endfunction()
 
-# Appends to rc_var the RT_ICON resource icon_id and the icon group name for one picture.
-function(quib_pixel_icon rc_var name icon_id art_file)
+# Appends to rc_var the RT_ICON resource icon_id and the icon group group for one picture.
+function(quib_pixel_icon rc_var group icon_id art_file)
   file(STRINGS "${art_file}" rows)
   list(LENGTH rows count)
   if(NOT count EQUAL 32)
@@ -69,18 +69,24 @@ function(quib_pixel_icon rc_var name icon_id art_file)
   set(rc "${${rc_var}}")
   string(APPEND rc "${icon_id} 3 { ${words}${colour}${mask} }\n")
   # The group: one 32 x 32 entry of 16 colours, 744 bytes, pointing at icon_id.
-  string(APPEND rc "${name} 14 { 0, 1, 1, 0x2020, 0x0010, 1, 4, 744L, ${icon_id} }\n")
+  string(APPEND rc "${group} 14 { 0, 1, 1, 0x2020, 0x0010, 1, 4, 744L, ${icon_id} }\n")
   set(${rc_var} "${rc}" PARENT_SCOPE)
 endfunction()
 
-# Writes out_rc with one icon per art file; the resource name is the file's name in capitals.
+# Writes out_rc with one icon per art file. An exe's named groups precede its numbered ones, and
+# the shell shows an exe's first group, so only the program's icon is named: imageN.txt becomes
+# group N, any other file a group named by the file's name in capitals.
 function(quib_pixel_icons out_rc)
   set(rc "// Generated from the pixel art in src/platform/win32/pictures.\n")
   set(id 1)
   foreach(art_file IN LISTS ARGN)
     get_filename_component(stem "${art_file}" NAME_WE)
-    string(TOUPPER "${stem}" name)
-    quib_pixel_icon(rc ${name} ${id} "${art_file}")
+    if(stem MATCHES "^image([0-9]+)$")
+      set(group ${CMAKE_MATCH_1})
+    else()
+      string(TOUPPER "${stem}" group)
+    endif()
+    quib_pixel_icon(rc ${group} ${id} "${art_file}")
     math(EXPR id "${id} + 1")
   endforeach()
   if(EXISTS "${out_rc}")

@@ -1,6 +1,7 @@
-# Turns src/app/texts.def (UTF-8, one "Name | text" per line, "{CR}" for a carriage return)
-# into a header of code page 932 byte strings. The program handles its texts as code page 932
-# bytes on every platform, so the conversion happens here, once, with the system's iconv.
+# Turns src/quib/texts.def (UTF-8, one "Name | text" per line, "{CR}" for a carriage return,
+# "@VERSION@" for the project's version) into a header of code page 932 byte strings. The
+# program handles its texts as code page 932 bytes on every platform, so the conversion happens
+# here, once, with the system's iconv.
 # An optional third argument names the namespace (quib::text by default).
 function(quib_generate_texts def_file out_header)
   set(namespace quib::text)
@@ -19,7 +20,7 @@ function(quib_generate_texts def_file out_header)
       message(FATAL_ERROR "texts.def: malformed line: ${line}")
     endif()
     set(name "${CMAKE_MATCH_1}")
-    set(text "${CMAKE_MATCH_2}")
+    string(REPLACE "@VERSION@" "${PROJECT_VERSION}" text "${CMAKE_MATCH_2}")
     string(REPLACE "{CR}" "\n" segments_text "${text}")
     string(REPLACE "\n" ";" segments "${segments_text}")
     set(hex_all "")

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/quib.h"
 #include "integer_reference.h"
 #include "memory_settings.h"
+#include "quib/quib.h"
 #include "settings/system_settings.h"
 #include "support/sjis.h"
 

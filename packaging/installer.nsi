@@ -1,11 +1,20 @@
 ; Per-user installer: no administrator rights, installs into the user's local programs folder,
 ; which stays writable so the program can write LINK into Quib.Ini beside its exe.
+;
+; While the program runs (its single-instance mutex exists) the installer and the uninstaller
+; change nothing: they ask the user to end it (Retry / Cancel). Silently (/S) they answer Cancel
+; and end with exit code 2, so a script can tell.
 Unicode true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
+; A file that cannot be written stops the install (Retry / Cancel) rather than being skipped,
+; which would leave a folder of old and new files.
+AllowSkipFiles off
 
 !include "MUI2.nsh"
 !include "x64.nsh"
+!include "LogicLib.nsh"
+!include "FileFunc.nsh"
 
 !ifndef VERSION
   !error "VERSION is defined by scripts/package"
@@ -20,11 +29,19 @@ InstallDir "$LOCALAPPDATA\Programs\Plimsorvane"
 InstallDirRegKey HKCU "Software\Plimsorvane" "InstallDir"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Plimsorvane"
+!define MENU_FOLDER "$SMPROGRAMS\Plimsorvane"
+!define MUTEX "MutexObjectForPQuib"
+!define ERROR_ACCESS_DENIED 5
+!define SYNCHRONIZE 0x00100000
+!define EXIT_PROGRAM_RUNS 2
+
+!define MUI_FINISHPAGE_RUN "$INSTDIR\Quib.exe"
 
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\win32\LICENSE.txt"
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
@@ -32,18 +49,56 @@ InstallDirRegKey HKCU "Software\Plimsorvane" "InstallDir"
 
 LangString RemoveSettings ${LANG_ENGLISH} "Also remove your settings (Quib.Ini)?"
 LangString RemoveSettings ${LANG_JAPANESE} "設定ファイル (Quib.Ini) も削除しますか?"
+LangString ProgramRuns ${LANG_ENGLISH} "Plimsorvane is running.$\r$\n$\r$\nEnd it (click its icon in the notification area, close the panel and confirm with OK), then click Retry."
+LangString ProgramRuns ${LANG_JAPANESE} "Plimsorvane が起動しています。$\r$\n$\r$\n終了してから (通知領域のアイコンをクリックしてパネルを閉じ、OK で確認します) 再試行をクリックしてください。"
+LangString GuideShortcut ${LANG_ENGLISH} "Plimsorvane guide"
+LangString GuideShortcut ${LANG_JAPANESE} "Plimsorvane ガイド"
+LangString GuidePage ${LANG_ENGLISH} "guide.html"
+LangString GuidePage ${LANG_JAPANESE} "guide.ja.html"
+LangString UninstallShortcut ${LANG_ENGLISH} "Uninstall Plimsorvane"
+LangString UninstallShortcut ${LANG_JAPANESE} "Plimsorvane のアンインストール"
+
+; The mutex is looked up, never held; a refusal means it exists, made by an elevated instance.
+!macro WAIT_UNTIL_PROGRAM_ENDS un
+Function ${un}WaitUntilProgramEnds
+  retry:
+    System::Call 'kernel32::OpenMutexW(i ${SYNCHRONIZE}, i 0, w "${MUTEX}") p .r0 ?e'
+    Pop $1
+    ${If} $0 P<> 0
+      System::Call 'kernel32::CloseHandle(p r0)'
+    ${ElseIf} $1 <> ${ERROR_ACCESS_DENIED}
+      Return
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(ProgramRuns)" /SD IDCANCEL IDRETRY retry
+    SetErrorLevel ${EXIT_PROGRAM_RUNS}
+    Quit
+FunctionEnd
+!macroend
+!insertmacro WAIT_UNTIL_PROGRAM_ENDS ""
+!insertmacro WAIT_UNTIL_PROGRAM_ENDS "un."
+
+Function .onInit
+  Call WaitUntilProgramEnds
+FunctionEnd
+
+Function un.onInit
+  Call un.WaitUntilProgramEnds
+FunctionEnd
 
 Section "Plimsorvane" SecMain
   SectionIn RO
+  ; The pages may have taken long enough for the program to be started again.
+  Call WaitUntilProgramEnds
   SetOutPath "$INSTDIR"
+  ; The program first: if it cannot be replaced, nothing else has been.
   ${If} ${RunningX64}
     File "${STAGE}\win64\Quib.exe"
   ${Else}
     File "${STAGE}\win32\Quib.exe"
   ${EndIf}
   File "${STAGE}\win32\LICENSE.txt"
-  File "${STAGE}\win32\guide.md"
-  File "${STAGE}\win32\guide.ja.md"
+  File "${STAGE}\win32\guide.html"
+  File "${STAGE}\win32\guide.ja.html"
   SetOutPath "$INSTDIR\images"
   File "${STAGE}\win32\images\trace-1.png"
   File "${STAGE}\win32\images\trace-2.png"
@@ -55,9 +110,20 @@ Section "Plimsorvane" SecMain
   File "${STAGE}\win32\Quib.Ini"
   SetOverwrite on
   WriteUninstaller "$INSTDIR\Uninstall.exe"
+
+  ; The shortcuts start in the program's folder; the guide is the one in the installer's language.
+  CreateDirectory "${MENU_FOLDER}"
+  CreateShortcut "${MENU_FOLDER}\Plimsorvane.lnk" "$INSTDIR\Quib.exe"
+  CreateShortcut "${MENU_FOLDER}\$(GuideShortcut).lnk" "$INSTDIR\$(GuidePage)"
+  CreateShortcut "${MENU_FOLDER}\$(UninstallShortcut).lnk" "$INSTDIR\Uninstall.exe"
+
   WriteRegStr HKCU "Software\Plimsorvane" "InstallDir" "$INSTDIR"
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Plimsorvane ${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Quib.exe,0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "The Plimsorvane developers"
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
@@ -77,20 +143,21 @@ Section "Uninstall"
   DeleteRegKey HKCU "Software\Plimsorvane"
   Delete "$INSTDIR\Quib.exe"
   Delete "$INSTDIR\LICENSE.txt"
-  Delete "$INSTDIR\guide.md"
-  Delete "$INSTDIR\guide.ja.md"
+  Delete "$INSTDIR\guide.html"
+  Delete "$INSTDIR\guide.ja.html"
   Delete "$INSTDIR\images\trace-1.png"
   Delete "$INSTDIR\images\trace-2.png"
   Delete "$INSTDIR\images\trace-3.png"
   Delete "$INSTDIR\images\trace-4.png"
   RMDir "$INSTDIR\images"
   Delete "$SMSTARTUP\Plimsorvane.lnk"
+  ; The folder is the installer's alone, whatever language named its shortcuts.
+  RMDir /r "${MENU_FOLDER}"
   Call un.RemoveSettingsIfAsked
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
 SectionEnd
 
-!include "FileFunc.nsh"
 Function un.RemoveSettingsIfAsked
   ${GetParameters} $0
   ClearErrors

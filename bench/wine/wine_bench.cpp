@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/quib.h"
 #include "platform/win32/code_page.h"
+#include "quib/quib.h"
 #include "settings/ini_file.h"
 #include "settings/portable_settings_reader.h"
 #include "settings/system_settings.h"

@@ -112,6 +112,7 @@ int DigitValue(char c) {
 // Blanks, an optional sign, then decimal digits or "$" and hexadecimal digits, as the class
 // library reads an integer; anything else, the empty text included, is 0. A hexadecimal
 // number takes 32 bits and wraps into the sign, a decimal one must fit.
+// Not the settings' integer syntax: here a sign may precede "$", and -2147483648 fits.
 std::int32_t ReadRepeatCount(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/quib.h"
-#include "app/texts.h"
+#include "quib/quib.h"
+#include "quib/texts.h"
 
 namespace quib {
 namespace {

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "actions/launch_failure.h"
-#include "app/quib.h"
-#include "app/texts.h"
+#include "quib/quib.h"
+#include "quib/texts.h"
+#include "settings/command_table.h"
 
 namespace quib {
 namespace {

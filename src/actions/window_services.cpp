@@ -3,9 +3,9 @@
 #include <string>
 
 #include "actions/key_sender.h"
-#include "app/panel.h"
-#include "app/quib.h"
-#include "app/texts.h"
+#include "quib/form_visibility.h"
+#include "quib/quib.h"
+#include "quib/texts.h"
 
 namespace quib {
 namespace {

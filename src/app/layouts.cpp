@@ -1,5 +1,5 @@
 #include "app/panel.h"
-#include "app/texts.h"
+#include "quib/texts.h"
 
 namespace quib {
 namespace {

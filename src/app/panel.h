@@ -12,12 +12,10 @@ const FormLayout& PanelLayout();
 const FormLayout& PopupLayout();
 
 void SetPanelTexts(Quib& q);
-void ShowPanel(Quib& q);
 void Button1Click(Quib& q);
 // Errors of the load escape to the caller, who shows them in the error box.
 void Button15Click(Quib& q);
 void Timer2Timer(Quib& q);
-void HidePopup(Quib& q);
 void DismissPopup(Quib& q);
 
 }  // namespace quib

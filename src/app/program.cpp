@@ -1,9 +1,10 @@
 #include "app/program.h"
 
 #include "app/panel.h"
-#include "app/texts.h"
+#include "app/tray_messages.h"
 #include "engine/tick.h"
 #include "engine/trigger_chord.h"
+#include "quib/texts.h"
 #include "settings/system_settings.h"
 #include "shell/drop_files.h"
 #include "shell/tray_icon.h"
@@ -15,11 +16,12 @@ int ProgramMain(Platform& platform) {
   return program.Run();
 }
 
-// A second instance ends at once and silently; the running one is not told.
+// A second instance ends at once and silently; the running one is not told. Of two started at
+// the same moment, the one that creates the mutex second is the second instance.
 bool Program::Start() {
   Platform& p = q_.platform;
   if (p.MutexExists(text::MutexName)) return false;
-  p.CreateNamedMutex(text::MutexName);
+  if (!p.CreateNamedMutex(text::MutexName)) return false;
   p.SetApplicationTitle(text::ApplicationTitle);
   CreatePanel();
   p.CreateForm(PopupLayout());
@@ -73,16 +75,22 @@ void Program::OnDropFiles(DropHandle drop) {
   Handle([&] { WMDropFiles(q_, drop); });
 }
 
-// Every press on the popup, on its image or on the form itself, dismisses it.
+// The popup goes with a click on its image, or with a press of any button on the form itself.
 void Program::OnClick(FormId form, ComponentId component) {
   Handle([&] {
     if (form == FormId::FQuib2) {
-      DismissPopup(q_);
+      if (component == ComponentId::Image1) DismissPopup(q_);
     } else if (component == ComponentId::Button1) {
       Button1Click(q_);
     } else if (component == ComponentId::Button15) {
       Button15Click(q_);
     }
+  });
+}
+
+void Program::OnMouseDown(FormId form) {
+  Handle([&] {
+    if (form == FormId::FQuib2) DismissPopup(q_);
   });
 }
 
@@ -114,10 +122,14 @@ void FormCreate(Quib& q) {
   LoadSettings(q);
   SetPanelTexts(q);
   p.SetFormPosition(FormId::FQuib1, -10000, -10000);
-  if (q.system.SYSTEMICON == 0) AddProgramIcon(q);
-  DecodeTriggerChord(q.derived.selectCode, e.SelectChord);
-  DecodeTriggerChord(q.derived.serviceCode, e.ServiceChord);
-  e.mouseActionState = MouseActionState::MouseActionOK;
+  ArmEngine(q);
+}
+
+void ArmEngine(Quib& q) {
+  if (q.system.SYSTEMICON == 0 && !q.tray.programIconShown) AddProgramIcon(q);
+  DecodeTriggerChord(q.derived.selectCode, q.engine.SelectChord);
+  DecodeTriggerChord(q.derived.serviceCode, q.engine.ServiceChord);
+  q.engine.mouseActionState = MouseActionState::MouseActionOK;
 }
 
 bool FormClose(Quib& q) {

@@ -1,8 +1,8 @@
 // Program entry and lifecycle.
 #pragma once
 
-#include "app/quib.h"
 #include "platform/platform.h"
+#include "quib/quib.h"
 
 namespace quib {
 
@@ -24,6 +24,7 @@ class Program : public EventSink {
   void OnTrayMessage(std::uint32_t id, std::uint32_t mouseMessage) override;
   void OnDropFiles(DropHandle drop) override;
   void OnClick(FormId form, ComponentId component) override;
+  void OnMouseDown(FormId form) override;
   bool OnCloseQuery() override;
   void OnTaskbarCreated() override;
 
@@ -40,6 +41,9 @@ int ProgramMain(Platform& platform);
 // The creation handler of FQuib1. An error ends it where it was raised and escapes to the
 // caller.
 void FormCreate(Quib& q);
+// The last steps of the start-up: the program icon when it is asked for and missing, the
+// chords, and the engine armed.
+void ArmEngine(Quib& q);
 // Answers whether the close is allowed.
 bool FormClose(Quib& q);
 

@@ -1,6 +1,6 @@
 #include "editor/command_keys.h"
 
-#include "app/texts.h"
+#include "quib/texts.h"
 
 namespace quib::editor {
 

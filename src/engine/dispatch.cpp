@@ -5,9 +5,11 @@
 
 #include "actions/launcher.h"
 #include "actions/window_services.h"
-#include "app/quib.h"
-#include "app/texts.h"
+#include "quib/quib.h"
+#include "quib/texts.h"
+#include "settings/command_table.h"
 #include "settings/settings_file.h"
+#include "settings/settings_schema.h"
 
 namespace quib {
 namespace {
@@ -42,10 +44,12 @@ void RunServiceGesture(Quib& q) {
   }
 }
 
-// Read from the file at the moment of use, so the settings program's edits count at once.
+// Read from the file at the moment of use, so the settings program's edits count at once; a
+// gesture passes the whole text, not the table's cut.
 std::string ReadDescription(Quib& q, int i) {
+  constexpr const CommandKey& description = CommandKeyNamed("DISCRIPTION");
   std::unique_ptr<SettingsReader> reader = q.platform.OpenSettings(SettingsPath(q));
-  return ReadSettingText(*reader, CommandSection(i), "DISCRIPTION", text::UntitledCommand);
+  return ReadSettingText(*reader, CommandSection(i), description.name, description.defaultText);
 }
 
 bool ConfirmRun(Quib& q, const std::string& description) {

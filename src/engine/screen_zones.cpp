@@ -1,8 +1,8 @@
 #include "engine/screen_zones.h"
 
 #include "actions/launcher.h"
-#include "app/quib.h"
 #include "engine/trigger_chord.h"
+#include "quib/quib.h"
 
 namespace quib {
 namespace {

@@ -1,12 +1,12 @@
 #include "engine/tick.h"
 
 #include "actions/launcher.h"
-#include "app/quib.h"
 #include "engine/dispatch.h"
 #include "engine/screen_zones.h"
 #include "engine/trace_code.h"
 #include "engine/trace_display.h"
 #include "engine/trigger_chord.h"
+#include "quib/quib.h"
 #include "settings/settings_file.h"
 #include "shell/tray_icon.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/engine_state.h"
+#include "quib/engine_state.h"
 
 namespace quib {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/trace_display.h"
 
-#include "app/quib.h"
+#include "quib/quib.h"
 
 namespace quib {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/engine_state.h"
 #include "platform/input.h"
+#include "quib/engine_state.h"
 
 namespace quib {
 

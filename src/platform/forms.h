@@ -19,7 +19,10 @@ class EventSink {
   // A mouse message of a notification-area icon: icon id and the mouse message number.
   virtual void OnTrayMessage(std::uint32_t id, std::uint32_t mouseMessage) = 0;
   virtual void OnDropFiles(DropHandle drop) = 0;
+  // A left press and release on the component.
   virtual void OnClick(FormId form, ComponentId component) = 0;
+  // A press of any mouse button on the form itself, beside its components.
+  virtual void OnMouseDown(FormId form) = 0;
   // The panel's close box or Alt+F4; answers whether the close is allowed.
   virtual bool OnCloseQuery() = 0;
   // The shell has restarted and the notification area is empty.

@@ -63,7 +63,7 @@ struct FormLayout {
   std::string_view caption = {};
   std::int32_t left = 0, top = 0;
   std::int32_t clientWidth = 0, clientHeight = 0;
-  bool border = true;      // false: no border and no caption bar
+  bool border = true;  // false: no border and no caption bar
   bool systemMenuOnly = false;
   bool topmost = false;
   bool scaled = true;

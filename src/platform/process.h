@@ -13,8 +13,9 @@ class Process {
   virtual ~Process() = default;
   // Opens the named mutex; true when it exists (the handle is closed again at once).
   virtual bool MutexExists(std::string_view name) = 0;
-  // Creates the named mutex, not owned, and keeps its handle; failure is silent.
-  virtual void CreateNamedMutex(std::string_view name) = 0;
+  // Creates the named mutex, not owned, and keeps its handle. False when another instance made
+  // it first (a start at the same moment); any other failure is silent.
+  virtual bool CreateNamedMutex(std::string_view name) = 0;
   virtual void ReleaseMutex() = 0;
   virtual std::string ProgramFolder() = 0;  // with its final path separator
   virtual void SetApplicationTitle(std::string_view title) = 0;

@@ -1,16 +1,23 @@
 #include "settings/command_table.h"
 
-#include "app/quib.h"
-#include "app/texts.h"
+#include "quib/quib.h"
+#include "quib/texts.h"
 #include "settings/hot_key.h"
 #include "settings/settings_file.h"
+#include "settings/settings_schema.h"
+#include "shell/tray_icon.h"
 
 namespace quib {
 namespace {
 
-// Cut after the first 40 bytes, even inside a double-byte character.
-std::string FieldText(std::string text) {
-  if (text.size() > CommandTextBytes) text.resize(CommandTextBytes);
+constexpr const CommandKey& kActCode = CommandKeyNamed("ACTCODE");
+constexpr const CommandKey& kDiscription = CommandKeyNamed("DISCRIPTION");
+constexpr const CommandKey& kRunPos = CommandKeyNamed("RUNPOS");
+
+// The key with its default, cut after its byte limit, even inside a double-byte character.
+std::string ReadField(SettingsReader& reader, const std::string& section, const CommandKey& key) {
+  std::string text = ReadSettingText(reader, section, key.name, key.defaultText);
+  if (text.size() > key.byteLimit) text.resize(key.byteLimit);
   return text;
 }
 
@@ -48,9 +55,8 @@ bool LoadCommand(Quib& q, SettingsReader& reader, int n) {
     if (slot == NoCommand) slot = static_cast<std::uint16_t>(n);
   }
   CommandEntry& entry = table.entries[n];
-  entry.ACTCODE = FieldText(ReadSettingText(reader, section, "ACTCODE", "NONE"));
-  entry.DISCRIPTION =
-      FieldText(ReadSettingText(reader, section, "DISCRIPTION", text::UntitledCommand));
+  entry.ACTCODE = ReadField(reader, section, kActCode);
+  entry.DISCRIPTION = ReadField(reader, section, kDiscription);
   if (q.system.TRIGGER5 == 1) RequestIcon(q, reader, section, n);
   StoreHotKey(entry, q.platform.TextToShortCut(ReadSettingText(reader, section, "HOTKEY", "")));
   return true;
@@ -88,8 +94,8 @@ void ReadLaunchFields(Quib& q, int n) {
 }
 
 int CheckRunPos(Quib& q, int n) {
-  const std::string runPos = ReadSettingText(*q.platform.OpenSettings(SettingsPath(q)),
-                                             CommandSection(n), "RUNPOS", "000000000");
+  const std::string runPos =
+      ReadField(*q.platform.OpenSettings(SettingsPath(q)), CommandSection(n), kRunPos);
   const Point start = q.engine.PathStart;
   const int column = Band(start.x, q.platform.ScreenWidth() / 3);
   const int row = Band(start.y, q.platform.ScreenHeight() / 3);

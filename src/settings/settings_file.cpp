@@ -1,7 +1,7 @@
 #include "settings/settings_file.h"
 
-#include "app/quib.h"
-#include "app/texts.h"
+#include "quib/quib.h"
+#include "quib/texts.h"
 #include "settings/integer_syntax.h"
 
 namespace quib {

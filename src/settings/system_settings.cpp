@@ -1,79 +1,164 @@
 #include "settings/system_settings.h"
 
-#include "app/quib.h"
-#include "app/texts.h"
+#include <variant>
+
+#include "quib/quib.h"
+#include "quib/texts.h"
 #include "settings/command_table.h"
 #include "settings/integer_syntax.h"
 #include "settings/settings_file.h"
+#include "settings/settings_schema.h"
 
 namespace quib {
 namespace {
 
 constexpr std::string_view kSystem = "SYSTEM";
-constexpr const char* kHoolKeys[4][4] = {{"HOOL1X1", "HOOL1Y1", "HOOL1X2", "HOOL1Y2"},
-                                         {"HOOL2X1", "HOOL2Y1", "HOOL2X2", "HOOL2Y2"},
-                                         {"HOOL3X1", "HOOL3Y1", "HOOL3X2", "HOOL3Y2"},
-                                         {"HOOL4X1", "HOOL4Y1", "HOOL4X2", "HOOL4Y2"}};
-constexpr const char* kServiceKeys[8] = {"WinService1", "WinService2", "WinService3",
-                                         "WinService4", "WinService5", "WinService6",
-                                         "WinService7", "WinService8"};
-constexpr std::int32_t kServiceDefaults[8] = {1, 3, 2, 6, 5, 7, 4, 8};
 
-std::uint8_t RangeCheckedByte(std::int32_t value) {
-  if (value < 0 || value > 255) throw QuibError(text::RangeCheckError);
-  return static_cast<std::uint8_t>(value);
+using S = SystemSettings;
+using H = HoolRegion;
+
+// Where LoadSettings keeps each [SYSTEM] key, in the schema's order; nothing for HINT and LINK.
+// The alternatives follow StoreWidth, so the check below can compare the two.
+using Field = std::variant<std::monostate, std::uint8_t* (*)(S&), std::int32_t* (*)(S&),
+                           std::string* (*)(S&)>;
+
+template <auto Member>
+auto* Kept(S& s) {
+  return &(s.*Member);
+}
+template <int Region, std::int32_t H::*Corner>
+std::int32_t* Hool(S& s) {
+  return &(s.HOOL_[Region].*Corner);
+}
+template <int Stroke>
+std::uint8_t* Service(S& s) {
+  return &s.WinService[Stroke];
 }
 
-std::uint8_t LowByte(std::int32_t value) {
+struct Binding {
+  std::string_view key;
+  Field field;
+};
+
+constexpr Binding kFields[] = {
+    {"MODE", &Kept<&S::MODE>},
+    {"SELECTKEY", &Kept<&S::SELECTKEY>},
+    {"WINSELECTKEY", &Kept<&S::WINSELECTKEY>},
+    {"NUTRAL", &Kept<&S::NUTRAL>},
+    {"SENMIN", &Kept<&S::SENMIN>},
+    {"INTERVAL", &Kept<&S::INTERVAL>},
+    {"RUN", &Kept<&S::RUN>},
+    {"RUNX1", &Kept<&S::RUNX1>},
+    {"RUNY1", &Kept<&S::RUNY1>},
+    {"RUNX2", &Kept<&S::RUNX2>},
+    {"RUNY2", &Kept<&S::RUNY2>},
+    {"HOOL", &Kept<&S::HOOL>},
+    {"HOOL1X1", &Hool<0, &H::X1>},
+    {"HOOL1Y1", &Hool<0, &H::Y1>},
+    {"HOOL1X2", &Hool<0, &H::X2>},
+    {"HOOL1Y2", &Hool<0, &H::Y2>},
+    {"HOOL2X1", &Hool<1, &H::X1>},
+    {"HOOL2Y1", &Hool<1, &H::Y1>},
+    {"HOOL2X2", &Hool<1, &H::X2>},
+    {"HOOL2Y2", &Hool<1, &H::Y2>},
+    {"HOOL3X1", &Hool<2, &H::X1>},
+    {"HOOL3Y1", &Hool<2, &H::Y1>},
+    {"HOOL3X2", &Hool<2, &H::X2>},
+    {"HOOL3Y2", &Hool<2, &H::Y2>},
+    {"HOOL4X1", &Hool<3, &H::X1>},
+    {"HOOL4Y1", &Hool<3, &H::Y1>},
+    {"HOOL4X2", &Hool<3, &H::X2>},
+    {"HOOL4Y2", &Hool<3, &H::Y2>},
+    {"LINKFLG", &Kept<&S::LINKFLG>},
+    {"PRGERRMSG", &Kept<&S::PRGERRMSG>},
+    {"ACTERRMSG", &Kept<&S::ACTERRMSG>},
+    {"RUNOPTION", &Kept<&S::RUNOPTION>},
+    {"TRIGGER1", &Kept<&S::TRIGGER1>},
+    {"TRIGGER2", &Kept<&S::TRIGGER2>},
+    {"TRIGGER3", &Kept<&S::TRIGGER3>},
+    {"TRIGGER4", &Kept<&S::TRIGGER4>},
+    {"TRIGGER5", &Kept<&S::TRIGGER5>},
+    {"WinService1", &Service<0>},
+    {"WinService2", &Service<1>},
+    {"WinService3", &Service<2>},
+    {"WinService4", &Service<3>},
+    {"WinService5", &Service<4>},
+    {"WinService6", &Service<5>},
+    {"WinService7", &Service<6>},
+    {"WinService8", &Service<7>},
+    {"SYSTEMICON", &Kept<&S::SYSTEMICON>},
+    {"HINT", {}},
+    {"LINK", {}},
+};
+
+// Every key bound in the schema's order to a field of the schema's width.
+constexpr bool FieldsFollowTheSchema() {
+  if (std::size(kFields) != SystemKeys.size()) return false;
+  for (std::size_t i = 0; i < SystemKeys.size(); ++i) {
+    const StoreWidth width = SystemKeys[i].width;
+    const std::size_t wanted = width == StoreWidth::Byte    ? 1
+                               : width == StoreWidth::Int32 ? 2
+                               : width == StoreWidth::Text  ? 3
+                                                            : 0;
+    if (kFields[i].key != SystemKeys[i].name || kFields[i].field.index() != wanted) return false;
+  }
+  return true;
+}
+static_assert(FieldsFollowTheSchema());
+
+template <typename T>
+T* FieldOf(const Binding& binding, S& s) {
+  T* (*const* get)(S&) = std::get_if<T* (*)(S&)>(&binding.field);
+  return get ? (*get)(s) : nullptr;
+}
+
+constexpr const SystemKey& kTrigger5 = SystemKeyNamed("TRIGGER5");
+constexpr const SystemKey& kHint = SystemKeyNamed("HINT");
+
+std::uint8_t StoredByte(const SystemKey& key, std::int32_t value) {
+  if (key.rule == RangeRule::CheckedByte && (value < 0 || value > 255)) {
+    throw QuibError(text::RangeCheckError);
+  }
   return static_cast<std::uint8_t>(value & 0xFF);
+}
+
+std::int32_t DefaultOf(Quib& q, const SystemKey& key) {
+  switch (key.screenDefault) {
+    case ScreenDefault::Width:
+      return q.platform.ScreenWidth();
+    case ScreenDefault::Height:
+      return q.platform.ScreenHeight();
+    case ScreenDefault::None:
+      break;
+  }
+  return key.defaultInteger;
 }
 
 // Each value is stored as soon as it is read, so an error leaves the later ones untouched.
 void ReadSystemSection(Quib& q, SettingsReader& reader) {
-  SystemSettings& s = q.system;
-  auto integer = [&](std::string_view key, std::int32_t fallback) {
-    return ReadSettingInteger(reader, kSystem, key, fallback);
-  };
-  auto text = [&](std::string_view key, std::string_view fallback) {
-    return ReadSettingText(reader, kSystem, key, fallback);
-  };
-  s.MODE = RangeCheckedByte(integer("MODE", 0));
-  s.SELECTKEY = integer("SELECTKEY", 1);
-  s.WINSELECTKEY = integer("WINSELECTKEY", 6);
-  s.NUTRAL = text("NUTRAL", "5");
-  s.SENMIN = integer("SENMIN", 10);
-  s.INTERVAL = integer("INTERVAL", 10);
-  s.RUN = text("RUN", "OFF");
-  s.RUNX1 = integer("RUNX1", 0);
-  s.RUNY1 = integer("RUNY1", 0);
-  s.RUNX2 = integer("RUNX2", q.platform.ScreenWidth());
-  s.RUNY2 = integer("RUNY2", q.platform.ScreenHeight());
-  s.HOOL = text("HOOL", "OFF");
-  for (int i = 0; i < 4; ++i) {
-    s.HOOL_[i].X1 = integer(kHoolKeys[i][0], 0);
-    s.HOOL_[i].Y1 = integer(kHoolKeys[i][1], 0);
-    s.HOOL_[i].X2 = integer(kHoolKeys[i][2], 0);
-    s.HOOL_[i].Y2 = integer(kHoolKeys[i][3], 0);
+  for (std::size_t i = 0; i < SystemKeys.size(); ++i) {
+    const SystemKey& key = SystemKeys[i];
+    if (key.value == ValueKind::Written) continue;
+    // A reload after commands were found keeps TRIGGER5: icons change only at start-up.
+    if (&key == &kTrigger5 && q.commands.CommandCount != 0) continue;
+    if (key.kind == KeyKind::Text) {
+      std::string text = ReadSettingText(reader, kSystem, key.name, key.defaultText);
+      if (&key == &kHint) q.platform.SetShowHints(text == "ON");
+      if (std::string* kept = FieldOf<std::string>(kFields[i], q.system)) *kept = std::move(text);
+      continue;
+    }
+    const std::int32_t value = ReadSettingInteger(reader, kSystem, key.name, DefaultOf(q, key));
+    if (std::uint8_t* byte = FieldOf<std::uint8_t>(kFields[i], q.system)) {
+      *byte = StoredByte(key, value);
+    } else if (std::int32_t* integer = FieldOf<std::int32_t>(kFields[i], q.system)) {
+      *integer = value;
+    }
   }
-  s.LINKFLG = LowByte(integer("LINKFLG", 0));
-  s.PRGERRMSG = LowByte(integer("PRGERRMSG", 1));
-  s.ACTERRMSG = LowByte(integer("ACTERRMSG", 0));
-  s.RUNOPTION = LowByte(integer("RUNOPTION", 0));
-  s.TRIGGER1 = LowByte(integer("TRIGGER1", 1));
-  s.TRIGGER2 = LowByte(integer("TRIGGER2", 1));
-  s.TRIGGER3 = LowByte(integer("TRIGGER3", 0));
-  s.TRIGGER4 = LowByte(integer("TRIGGER4", 0));
-  // A reload after commands were found keeps TRIGGER5: icons change only at start-up.
-  if (q.commands.CommandCount == 0) s.TRIGGER5 = LowByte(integer("TRIGGER5", 0));
-  for (int i = 0; i < 8; ++i) {
-    s.WinService[i] = RangeCheckedByte(integer(kServiceKeys[i], kServiceDefaults[i]));
-  }
-  s.SYSTEMICON = RangeCheckedByte(integer("SYSTEMICON", 0));
-  q.platform.SetShowHints(text("HINT", "ON") == "ON");
 }
 
 std::uint8_t ChordCode(std::int32_t key, std::uint8_t previous) {
-  return key >= 0 && key <= 15 ? static_cast<std::uint8_t>(key) : previous;
+  constexpr const SystemKey& chord = SystemKeyNamed("SELECTKEY");
+  return key >= chord.min && key <= chord.max ? static_cast<std::uint8_t>(key) : previous;
 }
 
 void DeriveSettings(Quib& q) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/panel.h"
-#include "app/quib.h"
-#include "app/texts.h"
+#include "quib/form_visibility.h"
+#include "quib/quib.h"
+#include "quib/texts.h"
 
 namespace quib {
 namespace {

@@ -4,11 +4,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "actions/launcher.h"
-#include "app/panel.h"
-#include "app/quib.h"
-#include "app/texts.h"
-#include "shell/drop_files.h"
+#include "quib/quib.h"
+#include "quib/texts.h"
 
 namespace quib {
 namespace {
@@ -107,21 +104,6 @@ void ShowStagePicture(Quib& q, int stage) {
   static constexpr Picture stages[] = {Picture::Image14, Picture::Image15, Picture::Image16,
                                        Picture::Image17, Picture::Image18};
   ShowPicture(q, stages[stage]);
-}
-
-// The press acts, not the release; so a double click acts once.
-void WMTrayIcon(Quib& q, std::uint32_t id, std::uint32_t mouseMessage) {
-  if (id >= std::size(q.tray.TrayCommandMap)) return;  // not an icon of ours
-  if (mouseMessage == msg::RButtonDown) {
-    StartSettingsProgram(q);
-  } else if (mouseMessage == msg::LButtonDown) {
-    if (id == 0) {
-      ShowPanel(q);
-    } else {
-      int index = q.tray.TrayCommandMap[id];
-      LaunchCommand(q, index, q.commands.entries[index].DISCRIPTION);
-    }
-  }
 }
 
 // The new notification area is empty: each icon comes back as it was, the program icon with

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/quib.h"
 #include "platform/sim/sim_platform.h"
+#include "quib/quib.h"
 #include "support/events.h"
 #include "support/sjis.h"
 

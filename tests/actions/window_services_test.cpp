@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "actions/key_log.h"
-#include "app/quib.h"
 #include "platform/sim/sim_platform.h"
+#include "quib/quib.h"
 #include "support/events.h"
 
 namespace quib {

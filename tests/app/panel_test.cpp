@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "quib/form_visibility.h"
 #include "support/program_fixture.h"
 #include "support/sjis.h"
 
@@ -70,14 +73,25 @@ TEST_F(Panel, OkWhileThePopupIsHeldUpBringsItBackUntilItIsClicked) {
   EXPECT_FALSE(PopupShown());
 }
 
-TEST_F(Panel, APressAnywhereOnThePopupDismissesIt) {
-  for (ComponentId where : {ComponentId::Image1, ComponentId::Label1}) {
+TEST_F(Panel, AClickOnTheImageOrAPressOnTheFormDismissesThePopupAndNothingElseDoes) {
+  struct Case {
+    const char* what;
+    std::function<void()> event;
+    bool dismissed;
+  } cases[] = {
+      {"click on the image", [&] { sim.Click(FormId::FQuib2, ComponentId::Image1); }, true},
+      {"press on the form", [&] { sim.MouseDown(FormId::FQuib2); }, true},
+      {"click on a label", [&] { sim.Click(FormId::FQuib2, ComponentId::Label1); }, false},
+      {"press on the panel", [&] { sim.MouseDown(FormId::FQuib1); }, false},
+  };
+  for (const Case& k : cases) {
     HoldUpPopup();
     sim.SetComponentVisible(FormId::FQuib2, ComponentId::Label2, true);
-    sim.Click(FormId::FQuib2, where);
-    EXPECT_FALSE(PopupShown());
-    EXPECT_EQ(q.PopupReshow, 0);
-    EXPECT_FALSE(sim.form(FormId::FQuib2).visibleComponents.at(ComponentId::Label2));
+    k.event();
+    EXPECT_EQ(PopupShown(), !k.dismissed) << k.what;
+    EXPECT_EQ(q.PopupReshow, k.dismissed ? 0 : 1) << k.what;
+    EXPECT_EQ(sim.form(FormId::FQuib2).visibleComponents.at(ComponentId::Label2), !k.dismissed)
+        << k.what;
   }
 }
 

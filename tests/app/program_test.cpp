@@ -87,6 +87,15 @@ TEST_F(Lifecycle, ASecondInstanceEndsAtOnceWhileTheFirstRunsOrIsEnding) {
   EXPECT_EQ(sim.trayIcons().size(), 1u);
 }
 
+TEST_F(Lifecycle, OfTwoSimultaneousStartsTheOneThatCreatesTheMutexSecondEnds) {
+  sim.RivalCreatesMutexFirst();
+  Program late(sim);
+  EXPECT_EQ(late.Run(), 0);
+  EXPECT_FALSE(sim.form(FormId::FQuib1).created);
+  EXPECT_TRUE(sim.events().empty());
+  EXPECT_TRUE(sim.mutexHeld("MutexObjectForPQuib"));
+}
+
 TEST_F(Lifecycle, CancelKeepsItRunningAndOkEndsWithNoIconLeft) {
   WriteSettings(TwoIconCommands);
   Run([&] {
@@ -156,6 +165,57 @@ TEST_F(Reload, ReplacesTheCommandIconsKeepsTheChordsAndConfirms) {
     EXPECT_EQ(boxes[0].caption, Sjis("QUIB プログラム読込"));
     EXPECT_EQ(boxes[0].buttons, BoxButtons::Ok);
     EXPECT_EQ(boxes[0].icon, BoxIcon::None);
+  });
+}
+
+// A start-up cut short by a load error is finished by the first reload that succeeds: a
+// confirmed reload that left the engine disarmed would be a failure reported as success.
+TEST_F(Reload, AfterALoadErrorAtStartUpASuccessfulReloadArmsTheEngine) {
+  constexpr char Notepad[] =
+      "[CMD0]\nDISCRIPTION=メモ帳\nCMDLINE=notepad.exe\nACTCODE=lr\n"
+      "RUNPOS=111111111\n";
+  WriteSettings(std::string("[SYSTEM]\nMODE=300\n") + Notepad);
+  Run([&] {
+    auto stroke = [&] {
+      sim.SetKey(vk::Shift, true);
+      sim.SetKey(vk::Control, true);
+      for (int x = 20; x <= 220; x += 20) {
+        sim.SetCursor(x, 100);
+        sim.Advance(10);
+      }
+      sim.SetKey(vk::Shift, false);
+      sim.SetKey(vk::Control, false);
+      sim.Advance(10);
+    };
+    stroke();
+    EXPECT_TRUE(EventsOf<sim::ShellExecuteEvent>(sim).empty());
+
+    WriteSettings("[SYSTEM]\nMODE=256\n");  // still broken: the engine stays disarmed
+    sim.Click(FormId::FQuib1, ComponentId::Button15);
+    EXPECT_NE(q().engine.mouseActionState, MouseActionState::MouseActionOK);
+
+    WriteSettings(std::string("[SYSTEM]\nMODE=0\n") + Notepad);
+    sim.ClearEvents();
+    sim.Click(FormId::FQuib1, ComponentId::Button15);
+    auto boxes = EventsOf<sim::MessageBoxEvent>(sim);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, Sjis("プログラム登録情報を読込みました。"));
+    EXPECT_EQ(q().engine.mouseActionState, MouseActionState::MouseActionOK);
+    ASSERT_EQ(sim.trayIcons().count(0), 1u);
+    EXPECT_EQ(sim.trayIcons().at(0).tip, "Plimsorvane 2.1");
+    EXPECT_EQ(sim.form(FormId::FQuib1).texts.at(ComponentId::Label34),
+              Sjis("　　       Version 2.1"));
+    stroke();
+    auto starts = EventsOf<sim::ShellExecuteEvent>(sim);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].file, "notepad.exe");
+
+    sim.Click(FormId::FQuib1, ComponentId::Button15);  // a later reload adds no second icon
+    int programIconAdds = 0;
+    for (const sim::TrayEvent& e : EventsOf<sim::TrayEvent>(sim)) {
+      programIconAdds += e.op == TrayOp::Add && e.id == 0;
+    }
+    EXPECT_EQ(programIconAdds, 1);
   });
 }
 

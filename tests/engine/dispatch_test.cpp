@@ -157,16 +157,18 @@ TEST_F(Dispatch, AnUnregisteredSelectionGestureIsReportedOnlyWithActerrmsg) {
     bool reported;
   };
   const std::vector<Point> kCircle = {{429, 429}, {571, 429}, {571, 571}, {429, 571}};
-  const std::vector<Point> centreOnly = {{100, 100}, {100, 150}, {150, 100}};  // empty trace
+  // A diamond whose corners lie on the box's centre lines: every sample is on a line.
+  const std::vector<Point> diamond = {{150, 100}, {200, 150}, {150, 200}, {100, 150}, {150, 100}};
   const Case cases[] = {
       {"ACTERRMSG 1", 1, {Shift, Control}, kRight, true},
       {"ACTERRMSG 0", 0, {Shift, Control}, kRight, false},
       {"ACTERRMSG 2 is off", 2, {Shift, Control}, kRight, false},
-      {"an empty trace matches nothing", 1, {Shift, Control}, centreOnly, true},
+      {"an empty trace matches nothing", 1, {Shift, Control}, diamond, true},
       {"never for a service gesture", 1, {Control, Menu}, kCircle, false},
   };
   q.system.TRIGGER4 = 1;
   Register(0, "Rl");
+  Register(1, "");  // an empty trace must not match an empty code
   for (const Case& c : cases) {
     sim.ClearEvents();
     q.system.ACTERRMSG = c.acterrmsg;
@@ -178,7 +180,11 @@ TEST_F(Dispatch, AnUnregisteredSelectionGestureIsReportedOnlyWithActerrmsg) {
     for (std::int32_t k : c.keys) sim.SetKey(k, false);
     Tick();
     EXPECT_EQ(BoxTexts().size(), c.reported ? 1u : 0u) << c.name;
+    EXPECT_TRUE(Started().empty()) << c.name;
     EXPECT_EQ(q.engine.ServiceGesture, 0) << c.name;
+    if (c.stroke == diamond) {
+      EXPECT_EQ(q.engine.TraceCode, "") << c.name;
+    }
   }
 }
 

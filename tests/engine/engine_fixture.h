@@ -11,10 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/quib.h"
 #include "engine/tick.h"
 #include "engine/trigger_chord.h"
 #include "platform/sim/sim_platform.h"
+#include "quib/quib.h"
+#include "settings/system_settings.h"
 #include "support/events.h"
 #include "support/temp_folder.h"
 
@@ -39,6 +40,7 @@ class EngineTest : public ::testing::Test, public EventSink {
   void OnTrayMessage(std::uint32_t, std::uint32_t) override {}
   void OnDropFiles(DropHandle) override {}
   void OnClick(FormId, ComponentId) override {}
+  void OnMouseDown(FormId) override {}
   bool OnCloseQuery() override { return true; }
   void OnTaskbarCreated() override {}
 
@@ -50,38 +52,15 @@ class EngineTest : public ::testing::Test, public EventSink {
 };
 
 inline EngineTest::EngineTest() : sim(folder.path()), q(sim) {
-  SystemSettings& s = q.system;
-  s.SELECTKEY = 1;
-  s.WINSELECTKEY = 6;
-  s.NUTRAL = "5";
-  s.SENMIN = 10;
-  s.INTERVAL = 10;
-  s.RUN = "OFF";
-  s.RUNX2 = 1024;
-  s.RUNY2 = 768;
-  s.HOOL = "OFF";
-  s.PRGERRMSG = 1;
-  s.TRIGGER1 = 1;
-  s.TRIGGER2 = 1;
-  const std::uint8_t services[8] = {1, 3, 2, 6, 5, 7, 4, 8};
-  std::copy(std::begin(services), std::end(services), s.WinService);
-  s.SYSTEMICON = 1;  // the icon's pictures have tests of their own
-  q.derived.nutral = 5;
-  q.derived.threshold = 10;
-  q.derived.selectCode = 1;
-  q.derived.serviceCode = 6;
-  for (CommandEntry& entry : q.commands.entries) {
-    entry.ACTCODE = "NONE";
-    entry.HotKey = NoCommand;
-  }
-  std::fill(std::begin(q.commands.PositionSlots), std::end(q.commands.PositionSlots), NoCommand);
-  DecodeTriggerChord(1, q.engine.SelectChord);
-  DecodeTriggerChord(6, q.engine.ServiceChord);
+  LoadSettings(q);
+  q.system.SYSTEMICON = 1;  // the icon's pictures have tests of their own
+  DecodeTriggerChord(q.derived.selectCode, q.engine.SelectChord);
+  DecodeTriggerChord(q.derived.serviceCode, q.engine.ServiceChord);
   q.engine.mouseActionState = MouseActionState::MouseActionOK;
-  sim.SetTimerInterval(TimerId::Timer1, 10);
   sim.SetTimerEnabled(TimerId::Timer1, true);
   sim.SetSink(this);
   sim.ClearEvents();
+  sim.ClearCounters();
 }
 
 inline void EngineTest::WriteIni(std::string_view text) {

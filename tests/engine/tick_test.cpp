@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/texts.h"
 #include "engine/engine_fixture.h"
+#include "quib/texts.h"
 #include "support/sjis.h"
 
 namespace quib::test {

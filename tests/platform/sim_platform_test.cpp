@@ -15,6 +15,7 @@ class CountingSink : public EventSink {
   void OnTrayMessage(std::uint32_t, std::uint32_t) override {}
   void OnDropFiles(DropHandle) override {}
   void OnClick(FormId, ComponentId) override {}
+  void OnMouseDown(FormId) override {}
   bool OnCloseQuery() override { return true; }
   void OnTaskbarCreated() override {}
 

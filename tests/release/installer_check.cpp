@@ -1,4 +1,5 @@
-// Installs the per-user installer silently, checks what it put where, runs the installed
+// Runs the per-user installer as a user would: silently and through its pages, over nothing, over
+// an earlier install and over the running program; checks what it put where, runs the installed
 // program, ends it through its own confirmation, uninstalls and checks what is left.
 #include <windows.h>
 
@@ -12,15 +13,24 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "release/shell_link.h"
 #include "support/tray_icon_probe.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using quib::test::HasTrayIcon;
+using quib::test::ShortcutTarget;
+
+constexpr DWORD kExitProgramRuns = 2;
+const wchar_t* const kUninstallKey =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Plimsorvane";
 
 // Wine passes the Unix environment through; a Unix path is reached through drive Z:.
 std::wstring InstallerPath() {
@@ -43,25 +53,11 @@ fs::path KnownFolder(int csidl) {
 fs::path InstallFolder() {
   return KnownFolder(CSIDL_LOCAL_APPDATA) / L"Programs" / L"Plimsorvane";
 }
+fs::path MenuFolder() {
+  return KnownFolder(CSIDL_PROGRAMS) / L"Plimsorvane";
+}
 fs::path StartupShortcut() {
   return KnownFolder(CSIDL_STARTUP) / L"Plimsorvane.lnk";
-}
-
-// Runs a command line and waits for it; answers its exit code.
-DWORD Run(std::wstring commandLine, const fs::path& folder = {}) {
-  STARTUPINFOW si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      folder.empty() ? nullptr : folder.c_str(), &si, &pi)) {
-    return static_cast<DWORD>(-1);
-  }
-  WaitForSingleObject(pi.hProcess, 60000);
-  DWORD code = 0;
-  GetExitCodeProcess(pi.hProcess, &code);
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
-  return code;
 }
 
 template <typename Condition>
@@ -73,50 +69,230 @@ bool WaitFor(Condition condition, int ms = 20000) {
   return condition();
 }
 
-std::vector<std::wstring> FilesIn(const fs::path& folder) {
-  std::vector<std::wstring> names;
+// A started process, ended (if still running) and closed with the object.
+class Process {
+ public:
+  explicit Process(std::wstring commandLine, const fs::path& folder = {}) {
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &si, &pi_)) {
+      pi_ = {};
+    }
+  }
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  ~Process() {
+    if (!pi_.hProcess) return;
+    if (WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(pi_.hProcess, 1);
+    CloseHandle(pi_.hThread);
+    CloseHandle(pi_.hProcess);
+  }
+  bool started() const { return pi_.hProcess != nullptr; }
+  DWORD id() const { return pi_.dwProcessId; }
+  // Waits for the end; answers the exit code, or -1 when it did not end in time.
+  DWORD Wait(DWORD ms = 60000) const {
+    if (!pi_.hProcess || WaitForSingleObject(pi_.hProcess, ms) != WAIT_OBJECT_0) {
+      return static_cast<DWORD>(-1);
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(pi_.hProcess, &code);
+    return code;
+  }
+
+ private:
+  PROCESS_INFORMATION pi_{};
+};
+
+DWORD RunAndWait(const std::wstring& commandLine) {
+  return Process(commandLine).Wait();
+}
+
+std::wstring Quoted(const fs::path& path) {
+  return L"\"" + path.wstring() + L"\"";
+}
+
+// Every file and folder under a folder with its size and time of last change.
+using Snapshot = std::map<std::wstring, std::pair<std::uintmax_t, fs::file_time_type>>;
+Snapshot SnapshotOf(const fs::path& folder) {
+  Snapshot snapshot;
   std::error_code error;
   for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
-    names.push_back(fs::relative(entry.path(), folder).wstring());
+    std::uintmax_t size = entry.is_regular_file() ? entry.file_size() : 0;
+    snapshot[fs::relative(entry.path(), folder).wstring()] = {size, entry.last_write_time()};
   }
-  std::sort(names.begin(), names.end());
+  return snapshot;
+}
+
+std::vector<std::wstring> FilesIn(const fs::path& folder) {
+  std::vector<std::wstring> names;
+  for (const auto& [name, unused] : SnapshotOf(folder)) names.push_back(name);
   return names;
+}
+
+std::uintmax_t BytesIn(const fs::path& folder) {
+  std::uintmax_t bytes = 0;
+  for (const auto& [name, entry] : SnapshotOf(folder)) bytes += entry.first;
+  return bytes;
+}
+
+std::wstring UninstallText(const wchar_t* value) {
+  wchar_t buffer[MAX_PATH] = {};
+  DWORD size = sizeof buffer;
+  if (RegGetValueW(HKEY_CURRENT_USER, kUninstallKey, value, RRF_RT_REG_SZ, nullptr, buffer,
+                   &size) != ERROR_SUCCESS) {
+    return L"(none)";
+  }
+  return buffer;
+}
+
+DWORD UninstallNumber(const wchar_t* value) {
+  DWORD number = 0, size = sizeof number;
+  if (RegGetValueW(HKEY_CURRENT_USER, kUninstallKey, value, RRF_RT_REG_DWORD, nullptr, &number,
+                   &size) != ERROR_SUCCESS) {
+    return static_cast<DWORD>(-1);
+  }
+  return number;
 }
 
 bool UninstallKeyExists() {
   HKEY key;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER,
-                    L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Plimsorvane", 0,
-                    KEY_READ, &key) != ERROR_SUCCESS) {
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, kUninstallKey, 0, KEY_READ, &key) != ERROR_SUCCESS) {
     return false;
   }
   RegCloseKey(key);
   return true;
 }
 
+// The product version in the exe's version resource, as the Apps entry should show it.
+std::wstring ProductVersion(const fs::path& exe) {
+  DWORD unused = 0;
+  std::vector<char> data(GetFileVersionInfoSizeW(exe.c_str(), &unused));
+  if (data.empty() ||
+      !GetFileVersionInfoW(exe.c_str(), 0, static_cast<DWORD>(data.size()), data.data())) {
+    return L"(no version resource)";
+  }
+  void* text = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueW(data.data(), L"\\StringFileInfo\\041104B0\\ProductVersion", &text, &length)) {
+    return L"(no product version)";
+  }
+  return static_cast<const wchar_t*>(text);
+}
+
+std::string FileText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// What a page loads (pictures, scripts, styles) as the page names it.
+std::vector<std::string> ResourcesOf(const std::string& html) {
+  static const std::regex reference(
+      R"(<(?:img|script|link|iframe|source)\b[^>]*\b(?:src|href)="([^"]*)\")");
+  std::vector<std::string> names;
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), reference);
+       it != std::sregex_iterator(); ++it) {
+    names.push_back((*it)[1]);
+  }
+  return names;
+}
+
+void Install(const std::wstring& options = L"/S") {
+  std::wstring installer = InstallerPath();
+  ASSERT_FALSE(installer.empty()) << "QUIB_INSTALLER names the installer";
+  ASSERT_EQ(RunAndWait(L"\"" + installer + L"\" " + options), 0u);
+}
+
 // The uninstaller copies itself away and runs from there, so its own end says nothing; its file
 // is the last it removes but for the folder.
 void Uninstall(const std::wstring& options) {
   fs::path uninstaller = InstallFolder() / L"Uninstall.exe";
-  ASSERT_EQ(Run(L"\"" + uninstaller.wstring() + L"\" " + options), 0u);
+  ASSERT_EQ(RunAndWait(Quoted(uninstaller) + L" " + options), 0u);
   EXPECT_TRUE(WaitFor([&] { return !fs::exists(uninstaller); }));
 }
 
-void Install() {
-  std::wstring installer = InstallerPath();
-  ASSERT_FALSE(installer.empty()) << "QUIB_INSTALLER names the installer";
-  ASSERT_EQ(Run(L"\"" + installer + L"\" /S"), 0u);
+HWND WaitForPanel() {
+  HWND panel = nullptr;
+  WaitFor([&] { return (panel = FindWindowW(nullptr, L"Plimsorvane")) != nullptr; });
+  return panel;
 }
 
-TEST(Installer, InstallsRunsEndsAndUninstallsLeavingTheSettings) {
+// Ends the program as its user does: closing the panel and confirming.
+void EndProgram(HWND panel) {
+  ASSERT_NE(panel, nullptr);
+  DWORD processId = 0;
+  GetWindowThreadProcessId(panel, &processId);
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+  PostMessageW(panel, WM_CLOSE, 0, 0);
+  HWND confirm = nullptr;
+  EXPECT_TRUE(WaitFor([&] { return (confirm = FindWindowW(L"#32770", L"終了確認")) != nullptr; }));
+  SendMessageW(GetDlgItem(confirm, IDOK), BM_CLICK, 0, 0);
+  EXPECT_EQ(WaitForSingleObject(process, 20000), WAIT_OBJECT_0);
+  CloseHandle(process);
+}
+
+// A top-level dialog of the given process that has a control of the given id.
+struct DialogSearch {
+  DWORD processId;
+  int controlId;
+  HWND found;
+};
+
+BOOL CALLBACK MatchDialog(HWND window, LPARAM data) {
+  auto& search = *reinterpret_cast<DialogSearch*>(data);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  wchar_t className[16] = {};
+  GetClassNameW(window, className, 16);
+  if (owner != search.processId || std::wcscmp(className, L"#32770") != 0 ||
+      !IsWindowVisible(window) || !GetDlgItem(window, search.controlId)) {
+    return TRUE;
+  }
+  search.found = window;
+  return FALSE;
+}
+
+HWND DialogOf(DWORD processId, int controlId) {
+  DialogSearch search{processId, controlId, nullptr};
+  EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND WaitForDialog(const Process& process, int controlId) {
+  HWND dialog = nullptr;
+  WaitFor([&] { return (dialog = DialogOf(process.id(), controlId)) != nullptr; });
+  return dialog;
+}
+
+void Click(HWND dialog, int controlId) {
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(controlId, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, controlId)));
+}
+
+// Each case starts and ends with nothing of the program's on the machine.
+class Installer : public ::testing::Test {
+ protected:
+  void SetUp() override { RemoveEverything(); }
+  void TearDown() override { RemoveEverything(); }
+  static void RemoveEverything() {
+    std::error_code error;
+    fs::remove_all(InstallFolder(), error);
+    fs::remove_all(MenuFolder(), error);
+    fs::remove(StartupShortcut(), error);
+    RegDeleteTreeW(HKEY_CURRENT_USER, kUninstallKey);
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Plimsorvane");
+  }
+};
+
+TEST_F(Installer, InstallsRunsEndsAndUninstallsLeavingTheSettings) {
   ASSERT_NO_FATAL_FAILURE(Install());
   const fs::path folder = InstallFolder();
   std::vector<std::wstring> expected = {L"LICENSE.txt",
                                         L"Quib.Ini",
                                         L"Quib.exe",
                                         L"Uninstall.exe",
-                                        L"guide.ja.md",
-                                        L"guide.md",
+                                        L"guide.html",
+                                        L"guide.ja.html",
                                         L"images",
                                         L"images\\trace-1.png",
                                         L"images\\trace-2.png",
@@ -124,6 +300,7 @@ TEST(Installer, InstallsRunsEndsAndUninstallsLeavingTheSettings) {
                                         L"images\\trace-4.png"};
   EXPECT_EQ(FilesIn(folder), expected);
   EXPECT_TRUE(fs::exists(StartupShortcut()));
+  EXPECT_TRUE(fs::exists(MenuFolder()));
   EXPECT_TRUE(UninstallKeyExists());
 
   // An install over an earlier one keeps the user's settings.
@@ -132,40 +309,220 @@ TEST(Installer, InstallsRunsEndsAndUninstallsLeavingTheSettings) {
   ASSERT_NO_FATAL_FAILURE(Install());
   EXPECT_EQ(fs::file_size(folder / L"Quib.Ini"), size);
 
-  STARTUPINFOW si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  std::wstring exe = L"\"" + (folder / L"Quib.exe").wstring() + L"\"";
-  ASSERT_TRUE(CreateProcessW(nullptr, exe.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                             folder.c_str(), &si, &pi));
-  HWND panel = nullptr;
-  EXPECT_TRUE(WaitFor([&] { return (panel = FindWindowW(nullptr, L"Plimsorvane")) != nullptr; }));
+  Process program(Quoted(folder / L"Quib.exe"), folder);
+  ASSERT_TRUE(program.started());
+  HWND panel = WaitForPanel();
   EXPECT_TRUE(WaitFor([&] { return HasTrayIcon(panel, 0); }));
   EXPECT_FALSE(HasTrayIcon(panel, 77));
   EXPECT_FALSE(IsWindowVisible(panel));
-
-  PostMessageW(panel, WM_CLOSE, 0, 0);
-  HWND confirm = nullptr;
-  EXPECT_TRUE(WaitFor([&] { return (confirm = FindWindowW(L"#32770", L"終了確認")) != nullptr; }));
-  SendMessageW(GetDlgItem(confirm, IDOK), BM_CLICK, 0, 0);
-  EXPECT_EQ(WaitForSingleObject(pi.hProcess, 20000), WAIT_OBJECT_0);
-  DWORD code = 1;
-  GetExitCodeProcess(pi.hProcess, &code);
-  EXPECT_EQ(code, 0u);
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
+  ASSERT_NO_FATAL_FAILURE(EndProgram(panel));
+  EXPECT_EQ(program.Wait(), 0u);
 
   ASSERT_NO_FATAL_FAILURE(Uninstall(L"/S"));
   EXPECT_EQ(FilesIn(folder), std::vector<std::wstring>{L"Quib.Ini"});
   EXPECT_FALSE(fs::exists(StartupShortcut()));
+  EXPECT_FALSE(fs::exists(MenuFolder()));
   EXPECT_FALSE(UninstallKeyExists());
-  fs::remove_all(folder);
 }
 
-TEST(Installer, RemovesTheSettingsWhenAsked) {
+TEST_F(Installer, RemovesTheSettingsWhenAsked) {
   ASSERT_NO_FATAL_FAILURE(Install());
   ASSERT_NO_FATAL_FAILURE(Uninstall(L"/S /REMOVESETTINGS"));
   EXPECT_TRUE(WaitFor([] { return !fs::exists(InstallFolder()); }));
+}
+
+// The Start menu holds the program, its guide in the user's language and the uninstaller, each
+// starting in the program's folder, so a user who does not start it with Windows still finds it.
+// scripts/wine-tests runs this case on a Japanese and on an English Windows.
+TEST_F(Installer, TheStartMenuFolderHoldsTheProgramTheGuideInTheUsersLanguageAndTheUninstaller) {
+  struct Names {
+    const wchar_t* guide;
+    const wchar_t* page;
+    const wchar_t* uninstall;
+  };
+  const Names japanese{L"Plimsorvane ガイド.lnk", L"guide.ja.html",
+                       L"Plimsorvane のアンインストール.lnk"};
+  const Names english{L"Plimsorvane guide.lnk", L"guide.html", L"Uninstall Plimsorvane.lnk"};
+  const Names& names =
+      PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE ? japanese : english;
+
+  ASSERT_NO_FATAL_FAILURE(Install());
+  const fs::path folder = InstallFolder();
+  std::vector<std::wstring> expected = {L"Plimsorvane.lnk", names.guide, names.uninstall};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(FilesIn(MenuFolder()), expected);
+  const std::map<std::wstring, fs::path> targets = {{L"Plimsorvane.lnk", folder / L"Quib.exe"},
+                                                    {names.guide, folder / names.page},
+                                                    {names.uninstall, folder / L"Uninstall.exe"}};
+  for (const auto& [shortcut, target] : targets) {
+    SCOPED_TRACE(shortcut);
+    const auto link = ShortcutTarget(MenuFolder() / shortcut);
+    std::error_code error;
+    EXPECT_TRUE(fs::equivalent(link.path, target, error)) << link.path;
+    EXPECT_TRUE(fs::equivalent(link.folder, folder, error)) << link.folder;
+  }
+  ASSERT_NO_FATAL_FAILURE(Uninstall(L"/S"));
+  EXPECT_FALSE(fs::exists(MenuFolder()));
+}
+
+TEST_F(Installer, TheAppsEntryShowsTheIconPublisherVersionAndSize) {
+  ASSERT_NO_FATAL_FAILURE(Install());
+  const fs::path folder = InstallFolder();
+  EXPECT_EQ(UninstallText(L"DisplayIcon"), (folder / L"Quib.exe").wstring() + L",0");
+  EXPECT_EQ(UninstallText(L"Publisher"), L"The Plimsorvane developers");
+  EXPECT_EQ(UninstallText(L"DisplayVersion"), ProductVersion(folder / L"Quib.exe"));
+  EXPECT_EQ(UninstallText(L"DisplayName"), L"Plimsorvane " + ProductVersion(folder / L"Quib.exe"));
+  EXPECT_EQ(UninstallNumber(L"NoModify"), 1u);
+  EXPECT_EQ(UninstallNumber(L"NoRepair"), 1u);
+  // In KiB, of everything in the folder.
+  const DWORD kib = static_cast<DWORD>(BytesIn(folder) / 1024);
+  EXPECT_GE(UninstallNumber(L"EstimatedSize"), kib > 0 ? kib - 1 : 0);
+  EXPECT_LE(UninstallNumber(L"EstimatedSize"), kib + 1);
+}
+
+// The guide's pages open straight from the folder: every picture beside them, named relative
+// to the page.
+TEST_F(Installer, TheGuidePagesFindTheirPicturesBesideThem) {
+  ASSERT_NO_FATAL_FAILURE(Install());
+  for (const wchar_t* page : {L"guide.html", L"guide.ja.html"}) {
+    SCOPED_TRACE(page);
+    const std::vector<std::string> pictures = ResourcesOf(FileText(InstallFolder() / page));
+    EXPECT_FALSE(pictures.empty());
+    for (const std::string& picture : pictures) {
+      SCOPED_TRACE(picture);
+      const fs::path path = fs::u8path(picture);
+      EXPECT_TRUE(path.is_relative() && !path.has_root_name() &&
+                  picture.find(':') == std::string::npos);
+      EXPECT_TRUE(fs::is_regular_file(InstallFolder() / path));
+    }
+  }
+}
+
+// While the program runs, its exe cannot be replaced on Windows: a silent install or uninstall
+// ends with its own exit code and changes nothing; once the program has ended it goes through.
+TEST_F(Installer, OverTheRunningProgramASilentInstallOrUninstallChangesNothing) {
+  ASSERT_NO_FATAL_FAILURE(Install());
+  const fs::path folder = InstallFolder();
+  { std::ofstream(folder / L"guide.html", std::ios::trunc) << "stale"; }
+  const Snapshot before = SnapshotOf(folder);
+  const Snapshot menuBefore = SnapshotOf(MenuFolder());
+
+  Process program(Quoted(folder / L"Quib.exe"), folder);
+  HWND panel = WaitForPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(RunAndWait(L"\"" + InstallerPath() + L"\" /S"), kExitProgramRuns);
+  // Run in place (_?=) the uninstaller's own exit code is the answer.
+  EXPECT_EQ(RunAndWait(Quoted(folder / L"Uninstall.exe") + L" /S _?=" + folder.wstring()),
+            kExitProgramRuns);
+  EXPECT_EQ(SnapshotOf(folder), before);
+  EXPECT_EQ(SnapshotOf(MenuFolder()), menuBefore);
+  EXPECT_TRUE(UninstallKeyExists());
+  ASSERT_NO_FATAL_FAILURE(EndProgram(panel));
+
+  ASSERT_NO_FATAL_FAILURE(Install());
+  EXPECT_NE(FileText(folder / L"guide.html"), "stale");
+}
+
+// The installed program copied to a folder of its own, as a user who unpacked the zip has it:
+// it runs and holds the mutex while the install folder stays empty.
+fs::path PortableCopy() {
+  const fs::path portable = KnownFolder(CSIDL_LOCAL_APPDATA) / L"Plimsorvane portable";
+  std::error_code error;
+  fs::remove_all(portable, error);
+  Install();
+  fs::copy(InstallFolder(), portable, fs::copy_options::recursive, error);
+  Uninstall(L"/S /REMOVESETTINGS");
+  return portable;
+}
+
+// Interactively the installer asks until the program has ended; Cancel leaves nothing behind.
+TEST_F(Installer, OverTheRunningProgramTheInstallerAsksToEndItRetryingUntilItHas) {
+  const fs::path portable = PortableCopy();
+  Process program(Quoted(portable / L"Quib.exe"), portable);
+  HWND panel = WaitForPanel();
+  ASSERT_NE(panel, nullptr);
+  {
+    Process installer(L"\"" + InstallerPath() + L"\"");
+    HWND box = WaitForDialog(installer, IDRETRY);
+    ASSERT_NE(box, nullptr);
+    Click(box, IDCANCEL);
+    EXPECT_EQ(installer.Wait(), kExitProgramRuns);
+    EXPECT_FALSE(fs::exists(InstallFolder()));
+  }
+
+  Process installer(L"\"" + InstallerPath() + L"\"");
+  HWND box = WaitForDialog(installer, IDRETRY);
+  ASSERT_NE(box, nullptr);
+  Click(box, IDRETRY);
+  // Still running: asked again.
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+  box = WaitForDialog(installer, IDRETRY);
+  ASSERT_NE(box, nullptr);
+  ASSERT_NO_FATAL_FAILURE(EndProgram(panel));
+  Click(box, IDRETRY);
+  // The wizard's first page: its Cancel ends the installer before anything is written.
+  HWND wizard = WaitForDialog(installer, IDOK);
+  ASSERT_NE(wizard, nullptr);
+  EXPECT_EQ(DialogOf(installer.id(), IDRETRY), nullptr);
+  Click(wizard, IDCANCEL);
+  EXPECT_NE(installer.Wait(), static_cast<DWORD>(-1));
+  EXPECT_FALSE(fs::exists(InstallFolder()));
+  std::error_code error;
+  fs::remove_all(portable, error);
+}
+
+// A program started while the user was on the pages is found when the install begins.
+TEST_F(Installer, AProgramStartedDuringThePagesStopsTheInstallBeforeItWritesAnything) {
+  const fs::path portable = PortableCopy();
+  Process installer(L"\"" + InstallerPath() + L"\"");
+  // Licence and components; the folder page is next.
+  for (int page = 0; page < 2; ++page) {
+    HWND wizard = WaitForDialog(installer, IDOK);
+    ASSERT_NE(wizard, nullptr);
+    Click(wizard, IDOK);
+    Sleep(500);
+  }
+  Process program(Quoted(portable / L"Quib.exe"), portable);
+  HWND panel = WaitForPanel();
+  ASSERT_NE(panel, nullptr);
+  HWND wizard = WaitForDialog(installer, IDOK);
+  ASSERT_NE(wizard, nullptr);
+  Click(wizard, IDOK);
+  HWND box = WaitForDialog(installer, IDRETRY);
+  ASSERT_NE(box, nullptr);
+  Click(box, IDCANCEL);
+  EXPECT_EQ(installer.Wait(), kExitProgramRuns);
+  EXPECT_FALSE(fs::exists(InstallFolder() / L"Quib.exe"));
+  EXPECT_FALSE(UninstallKeyExists());
+  ASSERT_NO_FATAL_FAILURE(EndProgram(panel));
+  std::error_code error;
+  fs::remove_all(portable, error);
+}
+
+// Through its pages: the last one offers to start the program now, ticked.
+TEST_F(Installer, TheFinishPageStartsTheProgram) {
+  Process installer(L"\"" + InstallerPath() + L"\"");
+  // Licence, components, folder, progress, finish: each moves on by its default button.
+  for (int page = 0; page < 8 && installer.Wait(0) == static_cast<DWORD>(-1); ++page) {
+    HWND wizard = WaitForDialog(installer, IDOK);
+    if (!wizard) break;
+    WaitFor([&] { return IsWindowEnabled(GetDlgItem(wizard, IDOK)) || !IsWindow(wizard); });
+    Click(wizard, IDOK);
+    Sleep(500);
+  }
+  EXPECT_EQ(installer.Wait(), 0u);
+  HWND panel = WaitForPanel();
+  ASSERT_NE(panel, nullptr);
+  DWORD processId = 0;
+  GetWindowThreadProcessId(panel, &processId);
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+  wchar_t exe[MAX_PATH] = {};
+  DWORD length = MAX_PATH;
+  QueryFullProcessImageNameW(process, 0, exe, &length);
+  CloseHandle(process);
+  std::error_code error;
+  EXPECT_TRUE(fs::equivalent(exe, InstallFolder() / L"Quib.exe", error)) << exe;
+  EXPECT_NO_FATAL_FAILURE(EndProgram(panel));
 }
 
 }  // namespace

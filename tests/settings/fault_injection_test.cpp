@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <variant>
 
 #include "engine/tick.h"
@@ -37,6 +39,7 @@ class FaultySim : public sim::SimPlatform {
   int faultAt = -1;  // the read before which the fault strikes; -1: none
   std::function<void()> fault;
   int reads = 0;
+  std::vector<std::string> keysRead;  // "SECTION/KEY" of every read, in order
 
  private:
   class Reader : public SettingsReader {
@@ -44,6 +47,7 @@ class FaultySim : public sim::SimPlatform {
     Reader(FaultySim& sim, std::string path) : sim_(sim), path_(std::move(path)) {}
     std::string ReadText(std::string_view section, std::string_view key,
                          std::string_view defaultText) override {
+      sim_.keysRead.push_back(std::string(section) + "/" + std::string(key));
       if (sim_.reads++ == sim_.faultAt) sim_.fault();
       std::optional<std::string> bytes = ReadWholeFile(path_);
       std::optional<std::string> value;
@@ -57,21 +61,39 @@ class FaultySim : public sim::SimPlatform {
   };
 };
 
-TEST(LoadFaults, FileVanishingOrReplacedBeforeAnyReadOfTheLoad) {
-  test::FullFileOptions options;
-  options.commands = 10;  // every read of the load is struck in turn: keep the loads small
-  const std::string original = test::FullSettingsFile(options);
-  const std::string replacement = "[SYSTEM]\r\nINTERVAL=-1\r\nMODE=300\r\n[CMD0]\r\nCMDLINE=x\r\n";
-  struct Fault {
-    const char* name;
-    std::function<void(test::TempFolder&)> strike;
-    std::string left;  // what the file must hold afterwards: the fault's, never the program's
-  };
-  const std::vector<Fault> faults = {
+// What a load produced: its error, if any, and a value of each phase.
+struct LoadResult {
+  std::string error;
+  int MODE = 0, INTERVAL = 0, commandCount = 0;
+  std::string actcode0;
+  friend bool operator==(const LoadResult&, const LoadResult&) = default;
+  friend std::ostream& operator<<(std::ostream& os, const LoadResult& r) {
+    return os << "{error '" << r.error << "', MODE " << r.MODE << ", INTERVAL " << r.INTERVAL
+              << ", " << r.commandCount << " commands, CMD0 '" << r.actcode0 << "'}";
+  }
+};
+
+// A file whose values all differ from the defaults, so that each value shows which file it came
+// from; and the faults that can strike it between two reads of one load.
+const std::string kOriginal =
+    "[SYSTEM]\r\nMODE=2\r\nSENMIN=25\r\nINTERVAL=40\r\nSYSTEMICON=1\r\n"
+    "[CMD0]\r\nDISCRIPTION=zero\r\nCMDLINE=zero.exe\r\nACTCODE=lr\r\nHOTKEY=Ctrl+A\r\n"
+    "[CMD1]\r\nDISCRIPTION=one\r\nCMDLINE=one.exe\r\nACTCODE=Rl\r\n"
+    "[CMD2]\r\nDISCRIPTION=two\r\nCMDLINE=two.exe\r\nACTCODE=LR\r\n";
+const std::string kReplacement = "[SYSTEM]\r\nINTERVAL=-1\r\nMODE=300\r\n[CMD0]\r\nCMDLINE=x\r\n";
+const std::string kTruncated = kOriginal.substr(0, kOriginal.find("CMDLINE=one"));
+
+struct FileFault {
+  const char* name;
+  std::function<void(test::TempFolder&)> strike;
+  std::string left;  // what the file holds afterwards: the fault's, never the program's
+};
+
+const std::vector<FileFault>& FileFaults() {
+  static const std::vector<FileFault> faults = {
       {"vanishes", [](test::TempFolder& f) { fs::remove(f.file("Quib.Ini")); }, "<missing>"},
-      {"replaced", [&](test::TempFolder& f) { f.Write("Quib.Ini", replacement); }, replacement},
-      {"truncated", [&](test::TempFolder& f) { f.Write("Quib.Ini", original.substr(0, 2000)); },
-       original.substr(0, 2000)},
+      {"replaced", [](test::TempFolder& f) { f.Write("Quib.Ini", kReplacement); }, kReplacement},
+      {"truncated", [](test::TempFolder& f) { f.Write("Quib.Ini", kTruncated); }, kTruncated},
       {"made unreadable",
        [](test::TempFolder& f) {
          fs::remove(f.file("Quib.Ini"));
@@ -79,28 +101,87 @@ TEST(LoadFaults, FileVanishingOrReplacedBeforeAnyReadOfTheLoad) {
        },
        "<missing>"},
   };
-  int injected = 0;
-  for (const Fault& fault : faults) {
-    for (int at = 0;; ++at) {
-      test::TempFolder folder;
-      folder.Write("Quib.Ini", original);
-      FaultySim sim(folder.path());
-      Quib q(sim);
-      sim.faultAt = at;
-      sim.fault = [&] { fault.strike(folder); };
-      try {
-        LoadSettings(q);
-      } catch (const QuibError&) {
-        // The replacement's range errors stop the load; that is the load's own answer.
-      }
-      if (at >= sim.reads) break;  // the load ended before this read: every read has had one
-      ++injected;
-      EXPECT_LE(q.commands.CommandCount, 100) << fault.name << " before read " << at;
-      EXPECT_EQ(folder.Read("Quib.Ini"), fault.left) << fault.name << " before read " << at;
+  return faults;
+}
+
+// Loads kOriginal with the fault striking before read number at (never, when at is -1).
+LoadResult LoadWithFault(const FileFault* fault, int at, int* reads = nullptr,
+                         std::vector<std::string>* keys = nullptr) {
+  test::TempFolder folder;
+  folder.Write("Quib.Ini", kOriginal);
+  FaultySim sim(folder.path());
+  Quib q(sim);
+  sim.faultAt = at;
+  if (fault) sim.fault = [&] { fault->strike(folder); };
+  LoadResult result;
+  try {
+    LoadSettings(q);
+  } catch (const QuibError& error) {
+    result.error = error.text();
+  }
+  result.MODE = q.system.MODE;
+  result.INTERVAL = q.system.INTERVAL;
+  result.commandCount = q.commands.CommandCount;
+  result.actcode0 = q.commands.entries[0].ACTCODE;
+  if (reads) *reads = sim.reads;
+  if (keys) *keys = sim.keysRead;
+  if (fault) {
+    EXPECT_EQ(folder.Read("Quib.Ini"), fault->left) << fault->name;
+  }
+  return result;
+}
+
+// From the read on which the fault strikes, every value comes from what the fault left: the
+// replacement's values and its error, the truncated file's, or the defaults.
+TEST(LoadFaults, EachValueComesFromTheFileAsItIsWhenItIsRead) {
+  std::vector<std::string> order;
+  int reads = 0;
+  const LoadResult clean = LoadWithFault(nullptr, -1, &reads, &order);
+  ASSERT_EQ(clean, (LoadResult{"", 2, 40, 3, "lr"}));
+  auto before = [&](const std::string& key) {
+    auto it = std::find(order.begin(), order.end(), key);
+    EXPECT_NE(it, order.end()) << key;
+    return static_cast<int>(it - order.begin());
+  };
+  const std::string range = test::Sjis("範囲ﾁｪｯｸｴﾗｰ");
+  const std::vector<std::string> strikes = {"SYSTEM/MODE", "SYSTEM/INTERVAL", "CMD0/ACTCODE",
+                                            "CMD1/DISCRIPTION"};
+  struct Expected {
+    const char* fault;
+    LoadResult results[4];  // one for each strike above
+  };
+  const LoadResult missingFromTheStart = {"", 0, 10, 0, ""};
+  const LoadResult truncated = {"", 2, 40, 2, "lr"};
+  const Expected expected[] = {
+      {"vanishes",
+       {missingFromTheStart, {"", 2, 10, 0, ""}, {"", 2, 40, 1, "NONE"}, {"", 2, 40, 1, "lr"}}},
+      {"replaced",
+       {{range, 0, 0, 0, ""},       // MODE=300 stops the load at its first read
+        {range, 2, -1, 1, "NONE"},  // INTERVAL=-1 stops it after the commands
+        {"", 2, 40, 1, "NONE"},
+        {"", 2, 40, 1, "lr"}}},
+      {"truncated", {truncated, truncated, truncated, truncated}},
+      {"made unreadable",
+       {missingFromTheStart, {"", 2, 10, 0, ""}, {"", 2, 40, 1, "NONE"}, {"", 2, 40, 1, "lr"}}},
+  };
+  for (const Expected& e : expected) {
+    const FileFault& fault =
+        *std::find_if(FileFaults().begin(), FileFaults().end(),
+                      [&](const FileFault& f) { return std::string(f.name) == e.fault; });
+    for (std::size_t i = 0; i < strikes.size(); ++i) {
+      EXPECT_EQ(LoadWithFault(&fault, before(strikes[i])), e.results[i])
+          << fault.name << " before " << strikes[i];
     }
   }
-  EXPECT_GT(injected, 4 * 50);
-  RecordProperty("faults", injected);
+
+  // Before every read in turn: the only error is the replacement's, and the file is the fault's.
+  for (const FileFault& fault : FileFaults()) {
+    for (int at = 0; at < reads; ++at) {
+      const LoadResult r = LoadWithFault(&fault, at);
+      EXPECT_TRUE(r.error.empty() || (r.error == range && fault.left == kReplacement))
+          << fault.name << " before read " << at << ": " << r;
+    }
+  }
 }
 
 TEST(LoadFaults, UnreadableOrMissingFileGivesTheDefaults) {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/quib.h"
 #include "platform/sim/sim_platform.h"
+#include "quib/quib.h"
 #include "settings/system_settings.h"
 #include "support/sjis.h"
 #include "support/temp_folder.h"

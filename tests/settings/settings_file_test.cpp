@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/quib.h"
 #include "platform/sim/sim_platform.h"
+#include "quib/quib.h"
 #include "support/sjis.h"
 #include "support/temp_folder.h"
 

@@ -106,6 +106,21 @@ TEST_F(TrayIcons, RightPressOnACommandIconOpensTheSettingsProgramAndUnknownIdsDo
   EXPECT_EQ(sim.events().size(), 1u);
 }
 
+// The map's entries without an icon hold command 0: a press there must not start it.
+TEST_F(TrayIcons, PressesForAnIdThatShowsNoIconDoNothing) {
+  LoadCommandIcon(7, "電卓");
+  DeleteCommandIcons(q);
+  LoadCommandIcon(3, "エディタ");
+  sim.ClearEvents();
+  for (std::uint32_t id : {0u, 1u, 7u, 8u, 99u}) {
+    for (std::uint32_t message : {msg::LButtonDown, msg::RButtonDown}) {
+      sim.TrayMessage(id, message);
+    }
+  }
+  EXPECT_TRUE(sim.events().empty());
+  EXPECT_FALSE(sim.form(FormId::FQuib1).visible);
+}
+
 TEST_F(TrayIcons, AfterAShellRestartEveryIconComesBackAsItWas) {
   AddProgramIcon(q);
   LoadCommandIcon(3, "エディタ");

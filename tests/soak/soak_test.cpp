@@ -86,6 +86,7 @@ class CountingSink : public EventSink {
   }
   void OnDropFiles(DropHandle drop) override { program_.OnDropFiles(drop); }
   void OnClick(FormId form, ComponentId component) override { program_.OnClick(form, component); }
+  void OnMouseDown(FormId form) override { program_.OnMouseDown(form); }
   bool OnCloseQuery() override { return program_.OnCloseQuery(); }
   void OnTaskbarCreated() override { program_.OnTaskbarCreated(); }
   std::uint64_t ticks = 0;

@@ -1,30 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "commands.h"
+#include "command_output.h"
 
 namespace quibtool {
 namespace {
 
-struct Output {
-  int status;
-  std::string out, err;
-};
-
-Output Keys(const Args& args) {
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  int status = KeysCommand(args);
-  std::string out = testing::internal::GetCapturedStdout();
-  return {status, out, testing::internal::GetCapturedStderr()};
-}
-
 TEST(KeysCommand, PrintsOneLineOrOneJsonObjectPerEvent) {
-  Output plain = Keys({"%{F4}"});
+  CommandOutput plain = RunCommand(KeysCommand, {"%{F4}"});
   EXPECT_EQ(plain.status, 0);
   EXPECT_EQ(plain.out, "down 18\ndown 115\nup 115\nup 18\n");
 
   // A UTF-8 argument becomes code page 932: the double-byte character is posted as bytes.
-  Output json = Keys({"--json", "--layout", "jp", ")\xE3\x81\x82"});
+  CommandOutput json = RunCommand(KeysCommand, {"--json", "--layout", "jp", ")\xE3\x81\x82"});
   EXPECT_EQ(json.status, 0);
   EXPECT_EQ(json.out,
             "{\"event\":\"key\",\"vk\":16,\"up\":false}\n"
@@ -34,20 +21,23 @@ TEST(KeysCommand, PrintsOneLineOrOneJsonObjectPerEvent) {
             "{\"event\":\"char\",\"byte\":130}\n"
             "{\"event\":\"char\",\"byte\":160}\n");
 
-  EXPECT_EQ(Keys({"--layout", "us", ")"}).out, "down 16\ndown 48\nup 48\nup 16\n");
-  EXPECT_EQ(Keys({"--", "--x"}).out, "down 189\nup 189\ndown 189\nup 189\ndown 88\nup 88\n");
-  EXPECT_EQ(Keys({""}).out, "");
+  EXPECT_EQ(RunCommand(KeysCommand, {"--layout", "us", ")"}).out,
+            "down 16\ndown 48\nup 48\nup 16\n");
+  EXPECT_EQ(RunCommand(KeysCommand, {"--", "--x"}).out,
+            "down 189\nup 189\ndown 189\nup 189\ndown 88\nup 88\n");
+  EXPECT_EQ(RunCommand(KeysCommand, {""}).out, "");
 }
 
 TEST(KeysCommand, RefusesBadArguments) {
   const Args usage[] = {{}, {"a", "b"}, {"--layout"}, {"--layout", "fr", "a"}, {"--xml", "a"}};
   for (const Args& args : usage) {
-    Output run = Keys(args);
+    CommandOutput run = RunCommand(KeysCommand, args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("usage: quibtool keys"), std::string::npos);
   }
-  Output bad = Keys({"\xE2\x82\xAC"});  // the euro sign has no code page 932 byte
+  CommandOutput bad =
+      RunCommand(KeysCommand, {"\xE2\x82\xAC"});  // the euro sign has no code page 932 byte
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.out, "");
   EXPECT_NE(bad.err.find("code page 932"), std::string::npos);

@@ -222,6 +222,9 @@ HWND QuibProcess::Panel() const {
 HWND QuibProcess::Popup() const {
   return WindowOfClass(info_.dwProcessId, L"TFQuib2");
 }
+HWND QuibProcess::Application() const {
+  return WindowOfClass(info_.dwProcessId, L"TApplication");
+}
 
 HWND QuibProcess::WaitForBox(const std::string& caption, std::chrono::milliseconds timeout) const {
   return WaitForBoxOf(info_.dwProcessId, caption, timeout);
@@ -406,6 +409,10 @@ COLORREF Screenshot::At(int x, int y) const {
 HWND FindVisibleWindow(const wchar_t* caption) {
   HWND window = FindWindowW(nullptr, caption);
   return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+bool TrayShowsIcons() {
+  return FindVisibleWindow(L"Wine System Tray") != nullptr;
 }
 
 void ClickButton(HWND parent, const std::string& caption) {

@@ -57,6 +57,7 @@ class QuibProcess {
   long WaitForExit(std::chrono::milliseconds timeout) const;
   HWND Panel() const;  // the hidden main window, found by its class
   HWND Popup() const;
+  HWND Application() const;  // the hidden window that owns the forms
   DWORD Id() const { return info_.dwProcessId; }
 
   // A #32770 box of this process with the caption; null when none appears in time.
@@ -105,6 +106,9 @@ class Screenshot {
 };
 
 HWND FindVisibleWindow(const wchar_t* caption);
+// With no X notification area, Wine's explorer shows the icons in a window of its own, visible
+// while it holds any.
+bool TrayShowsIcons();
 void ClickButton(HWND parent, const std::string& caption);
 
 }  // namespace quib::wine

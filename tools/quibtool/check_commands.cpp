@@ -1,15 +1,18 @@
 // The command sections, read as the command phase of the load and the dispatcher read them.
 #include <cctype>
 
-#include "app/texts.h"
 #include "check_rules.h"
 #include "platform/shortcut_text.h"
 #include "platform/sim/sim_keyboard.h"
+#include "quib/texts.h"
+#include "settings/settings_schema.h"
 
 namespace quibtool {
 namespace {
 
-constexpr std::size_t kFieldBytes = 40;
+constexpr const quib::CommandKey& kDiscription = quib::CommandKeyNamed("DISCRIPTION");
+constexpr const quib::CommandKey& kActCode = quib::CommandKeyNamed("ACTCODE");
+constexpr const quib::CommandKey& kRunPos = quib::CommandKeyNamed("RUNPOS");
 
 constexpr const char* kPositionNames[8] = {
     "top-left corner", "top edge",           "top-right corner", "left edge",
@@ -73,6 +76,7 @@ int CommandCount(const CheckContext& c) {
 
 }  // namespace
 
+// A section number, not a settings integer: the file finds "CMD" and n as the load spells it.
 std::optional<int> CommandIndex(std::string_view name) {
   if (name.size() < 4 || name.size() > 5 || !SameName(name.substr(0, 3), "CMD")) return {};
   std::string_view digits = name.substr(3);
@@ -108,12 +112,13 @@ class TableChecker {
     ways_.clear();
     Position(n);
     Gesture(n);
-    std::string description = c_.Text(section_, "DISCRIPTION", quib::text::UntitledCommand);
-    if (description.size() > kFieldBytes) {
-      c_.Add(
-          Severity::Warning, "value-truncated", section_, "DISCRIPTION",
-          "the description is " + std::to_string(description.size()) +
-              " bytes and is kept as its first 40: " + Quoted(description.substr(0, kFieldBytes)));
+    std::string description = c_.Text(section_, kDiscription.name, kDiscription.defaultText);
+    const std::size_t kept = kDiscription.byteLimit;
+    if (description.size() > kept) {
+      c_.Add(Severity::Warning, "value-truncated", section_, "DISCRIPTION",
+             "the description is " + std::to_string(description.size()) +
+                 " bytes and is kept as its first " + std::to_string(kept) + ": " +
+                 Quoted(description.substr(0, kept)));
     }
     Icon(n);
     HotKey(n);
@@ -121,7 +126,7 @@ class TableChecker {
     std::string ways;
     for (const std::string& way : ways_) ways += (ways.empty() ? "" : ", ") + way;
     c_.Add(Severity::Info, "command", section_, "",
-           Quoted(description.substr(0, kFieldBytes)) +
+           Quoted(description.substr(0, kept)) +
                (ways.empty() ? ": nothing starts it" : " starts by " + ways));
   }
 
@@ -148,7 +153,8 @@ class TableChecker {
   }
 
   void Gesture(int n) {
-    std::string code = c_.Text(section_, "ACTCODE", "NONE").substr(0, kFieldBytes);
+    std::string code =
+        c_.Text(section_, kActCode.name, kActCode.defaultText).substr(0, kActCode.byteLimit);
     if (code == "NONE") {
       if (n == 0) {
         c_.Add(Severity::Warning, "entry0-none", section_, "ACTCODE",
@@ -172,7 +178,7 @@ class TableChecker {
     if (scanEnd_ == 0) return;
     gestures_.push_back(section_);
     std::optional<std::string> runpos = c_.Find(section_, "RUNPOS");
-    unsigned cells = AcceptedCells(runpos.value_or("000000000"));
+    unsigned cells = AcceptedCells(runpos.value_or(std::string(kRunPos.defaultText)));
     if (cells == 0) {
       c_.Add(
           Severity::Warning, "runpos-refuses-all", section_, "RUNPOS",

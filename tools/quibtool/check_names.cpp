@@ -2,23 +2,10 @@
 #include <algorithm>
 
 #include "check_rules.h"
+#include "settings/settings_schema.h"
 
 namespace quibtool {
 namespace {
-
-constexpr std::string_view kSystemKeys[] = {
-    "MODE",        "SELECTKEY",   "WINSELECTKEY", "NUTRAL",      "SENMIN",      "INTERVAL",
-    "RUN",         "RUNX1",       "RUNY1",        "RUNX2",       "RUNY2",       "HOOL",
-    "HOOL1X1",     "HOOL1Y1",     "HOOL1X2",      "HOOL1Y2",     "HOOL2X1",     "HOOL2Y1",
-    "HOOL2X2",     "HOOL2Y2",     "HOOL3X1",      "HOOL3Y1",     "HOOL3X2",     "HOOL3Y2",
-    "HOOL4X1",     "HOOL4Y1",     "HOOL4X2",      "HOOL4Y2",     "LINKFLG",     "PRGERRMSG",
-    "ACTERRMSG",   "RUNOPTION",   "TRIGGER1",     "TRIGGER2",    "TRIGGER3",    "TRIGGER4",
-    "TRIGGER5",    "WinService1", "WinService2",  "WinService3", "WinService4", "WinService5",
-    "WinService6", "WinService7", "WinService8",  "SYSTEMICON",  "HINT",        "LINK"};
-
-constexpr std::string_view kCommandKeys[] = {"DISCRIPTION", "CMDLINE", "DISPLAYPOS", "ACTCODE",
-                                             "TASKTRAY",    "HOTKEY",  "CMDSHOW",    "OPTION",
-                                             "WORKDIR",     "RUNPOS"};
 
 // Edit distance without regard to case, for the name the author probably meant.
 std::size_t Distance(std::string_view a, std::string_view b) {
@@ -37,15 +24,15 @@ std::size_t Distance(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
-template <std::size_t N>
-void UnknownKeys(CheckContext& c, const OutlineSection& s, const std::string_view (&known)[N]) {
+template <typename Keys>
+void UnknownKeys(CheckContext& c, const OutlineSection& s, const Keys& known) {
   for (const OutlineKey& key : s.keys) {
-    auto match = [&](std::string_view k) { return SameName(k, key.name); };
+    auto match = [&](const auto& k) { return SameName(k.name, key.name); };
     if (std::any_of(std::begin(known), std::end(known), match)) continue;
     std::string message = "the program never reads " + Quoted(key.name);
-    for (std::string_view k : known) {
-      if (Distance(k, key.name) <= 2) {
-        message += "; did you mean " + std::string(k) + "?";
+    for (const auto& k : known) {
+      if (Distance(k.name, key.name) <= 2) {
+        message += "; did you mean " + std::string(k.name) + "?";
         break;
       }
     }
@@ -58,18 +45,18 @@ void UnknownKeys(CheckContext& c, const OutlineSection& s, const std::string_vie
 void CheckNames(CheckContext& c) {
   for (const OutlineSection& s : c.outline()) {
     if (SameName(s.name, "SYSTEM")) {
-      UnknownKeys(c, s, kSystemKeys);
+      UnknownKeys(c, s, quib::SystemKeys);
     } else if (CommandIndex(s.name)) {
-      UnknownKeys(c, s, kCommandKeys);
+      UnknownKeys(c, s, quib::CommandKeys);
     } else {
       c.Add(Severity::Warning, "unknown-section", s.name, "",
             "the program reads only [SYSTEM] and [CMD0] to [CMD99]");
     }
     for (const OutlineKey& key : s.keys) {
-      if (key.valueBytes > 1023) {
+      if (key.valueBytes > quib::TextValueBytes) {
         c.Add(Severity::Warning, "value-truncated", s.name, key.name,
               "the value is " + std::to_string(key.valueBytes) +
-                  " bytes; the program reads its first 1023");
+                  " bytes; the program reads its first " + std::to_string(quib::TextValueBytes));
       }
     }
   }

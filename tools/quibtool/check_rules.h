@@ -27,8 +27,8 @@ std::vector<Finding> CheckSettings(const std::string& bytes);
 // The values of [SYSTEM] that decide what the commands can do, as a start-up load leaves them.
 struct SystemView {
   std::uint8_t MODE = 0;
-  std::uint8_t TRIGGER[5] = {1, 1, 0, 0, 0};
-  std::int32_t INTERVAL = 10;
+  std::uint8_t TRIGGER[5] = {};
+  std::int32_t INTERVAL = 0;
 };
 
 // Shared by the rule files.

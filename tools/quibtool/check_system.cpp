@@ -1,8 +1,9 @@
-// The [SYSTEM] keys, in the order the load reads them.
+// The [SYSTEM] keys, in the order the load reads them, each by its rule in the schema.
 #include <cctype>
 
 #include "check_rules.h"
 #include "settings/integer_syntax.h"
+#include "settings/settings_schema.h"
 #include "text_io.h"
 
 namespace quibtool {
@@ -98,53 +99,61 @@ void Nutral(CheckContext& c) {
   }
 }
 
-}  // namespace
-
-SystemView CheckSystemSection(CheckContext& c) {
-  SystemView view;
-  view.MODE = CheckedByte(c, "MODE", 0).value_or(0);
-  std::int32_t select = ChordCode(c, "SELECTKEY", 1);
-  std::int32_t service = ChordCode(c, "WINSELECTKEY", 6);
-  Nutral(c);
-  ReadInteger(c, "SENMIN", 10);
-  IntegerRead interval = ReadInteger(c, "INTERVAL", 10);
-  view.INTERVAL = interval.value;
+std::int32_t Interval(CheckContext& c, const quib::SystemKey& key) {
+  IntegerRead interval = ReadInteger(c, key.name, key.defaultInteger);
   if (interval.value < 0) {
-    c.Add(Severity::Error, "range-error", std::string(kSystem), "INTERVAL",
+    c.Add(Severity::Error, "range-error", std::string(kSystem), std::string(key.name),
           std::to_string(interval.value) +
               " is negative: the load ends with \"範囲ﾁｪｯｸｴﾗｰ\" after the commands are "
               "loaded, and at start-up the engine stays off");
   } else if (interval.value == 0) {
-    c.Add(Severity::Warning, "interval-zero", std::string(kSystem), "INTERVAL",
+    c.Add(Severity::Warning, "interval-zero", std::string(kSystem), std::string(key.name),
           "0 stops the polling tick: no gesture, hot key or screen position works");
   }
-  TextSwitch(c, "RUN");
-  for (std::string_view key : {"RUNX1", "RUNY1", "RUNX2", "RUNY2"}) ReadInteger(c, key, 0);
-  TextSwitch(c, "HOOL");
-  for (int region = 1; region <= 4; ++region) {
-    for (std::string_view corner : {"X1", "Y1", "X2", "Y2"}) {
-      ReadInteger(c, "HOOL" + std::to_string(region) + std::string(corner), 0);
+  return interval.value;
+}
+
+}  // namespace
+
+SystemView CheckSystemSection(CheckContext& c) {
+  SystemView view;
+  std::int32_t select = 0, service = 0;
+  for (const quib::SystemKey& key : quib::SystemKeys) {
+    switch (key.rule) {
+      case quib::RangeRule::CheckedByte: {
+        std::optional<std::uint8_t> number = CheckedByte(c, key.name, key.defaultInteger);
+        if (key.name == "MODE") view.MODE = number.value_or(0);
+        if (number && key.choices.data() == quib::ServiceChoices &&
+            (*number < key.min || *number > key.max)) {
+          c.Add(
+              Severity::Warning, "service-unknown", std::string(kSystem), std::string(key.name),
+              std::to_string(*number) + " is no window service (1 to 17): its stroke does nothing");
+        }
+        break;
+      }
+      case quib::RangeRule::ChordCode:
+        (key.name == "SELECTKEY" ? select : service) = ChordCode(c, key.name, key.defaultInteger);
+        break;
+      case quib::RangeRule::WholeNumber:
+        Nutral(c);
+        break;
+      case quib::RangeRule::NonNegative:
+        view.INTERVAL = Interval(c, key);
+        break;
+      case quib::RangeRule::LowByte: {
+        std::uint8_t stored = SwitchByte(c, key.name, key.defaultInteger);
+        if (key.name.starts_with("TRIGGER")) view.TRIGGER[key.name.back() - '1'] = stored;
+        break;
+      }
+      case quib::RangeRule::None:
+        if (key.value == quib::ValueKind::Switch) {
+          TextSwitch(c, key.name);
+        } else if (key.kind == quib::KeyKind::Integer) {
+          ReadInteger(c, key.name, key.defaultInteger);
+        }
+        break;
     }
   }
-  SwitchByte(c, "LINKFLG", 0);
-  SwitchByte(c, "PRGERRMSG", 1);
-  SwitchByte(c, "ACTERRMSG", 0);
-  SwitchByte(c, "RUNOPTION", 0);
-  static constexpr std::int32_t kTriggerDefaults[5] = {1, 1, 0, 0, 0};
-  for (int i = 0; i < 5; ++i) {
-    view.TRIGGER[i] = SwitchByte(c, "TRIGGER" + std::to_string(i + 1), kTriggerDefaults[i]);
-  }
-  static constexpr std::int32_t kServiceDefaults[8] = {1, 3, 2, 6, 5, 7, 4, 8};
-  for (int i = 0; i < 8; ++i) {
-    std::string key = "WinService" + std::to_string(i + 1);
-    std::optional<std::uint8_t> number = CheckedByte(c, key, kServiceDefaults[i]);
-    if (number && (*number == 0 || *number > 17)) {
-      c.Add(Severity::Warning, "service-unknown", std::string(kSystem), key,
-            std::to_string(*number) + " is no window service (1 to 17): its stroke does nothing");
-    }
-  }
-  CheckedByte(c, "SYSTEMICON", 0);
-  TextSwitch(c, "HINT");
   if (select == service && view.TRIGGER[0] == 1 && view.TRIGGER[3] == 1) {
     c.Add(Severity::Warning, "same-chords", std::string(kSystem), "WINSELECTKEY",
           "SELECTKEY and WINSELECTKEY name the same chord, " + std::to_string(select) +

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/texts.h"
 #include "commands.h"
+#include "quib/texts.h"
 #include "settings/ini_file.h"
 #include "settings/integer_syntax.h"
 #include "settings/settings_file.h"

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/quib.h"
 #include "commands.h"
 #include "engine/trigger_chord.h"
 #include "platform/sim/sim_platform.h"
+#include "quib/quib.h"
 #include "settings/ini_file.h"
 #include "settings/system_settings.h"
 #include "shell/tray_icon.h"

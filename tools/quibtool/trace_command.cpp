@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "commands.h"
-#include "engine/engine_state.h"
 #include "engine/trace_code.h"
+#include "quib/engine_state.h"
 #include "text_io.h"
 
 namespace quibtool {

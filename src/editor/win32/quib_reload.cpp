@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/texts.h"
+#include "quib/texts.h"
 #include "editor/win32/controls.h"
 
 namespace quib::editor::win32 {

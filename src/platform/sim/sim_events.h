@@ -78,10 +78,10 @@ struct TimerEvent {
   std::uint32_t interval = 0;
 };
 
-using Event = std::variant<ShellExecuteEvent, WinExecEvent, MessageBoxEvent, InputQueryEvent,
-                           KeyEvent, CharEvent, TrayEvent, FormEvent, ForegroundEvent,
-                           ShowWindowEvent, ChdirEvent, WriteEvent, SleepEvent, TooltipsEvent,
-                           TimerEvent>;
+using Event =
+    std::variant<ShellExecuteEvent, WinExecEvent, MessageBoxEvent, InputQueryEvent, KeyEvent,
+                 CharEvent, TrayEvent, FormEvent, ForegroundEvent, ShowWindowEvent, ChdirEvent,
+                 WriteEvent, SleepEvent, TooltipsEvent, TimerEvent>;
 
 struct TimedEvent {
   std::uint64_t t = 0;  // simulated milliseconds since the desktop was made

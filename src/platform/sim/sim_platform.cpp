@@ -98,6 +98,10 @@ void SimPlatform::Click(FormId form, ComponentId component) {
   if (sink_) sink_->OnClick(form, component);
 }
 
+void SimPlatform::MouseDown(FormId form) {
+  if (sink_) sink_->OnMouseDown(form);
+}
+
 bool SimPlatform::RequestClose() {
   if (sink_ && sink_->OnCloseQuery()) loopEnded_ = true;
   return loopEnded_;
@@ -122,9 +126,12 @@ bool SimPlatform::MutexExists(std::string_view name) {
   return mutexes_.count(std::string(name)) != 0;
 }
 
-void SimPlatform::CreateNamedMutex(std::string_view name) {
+bool SimPlatform::CreateNamedMutex(std::string_view name) {
+  if (rivalAtCreate_) mutexes_.insert(std::string(name));
+  rivalAtCreate_ = false;
+  if (!mutexes_.insert(std::string(name)).second) return false;
   ownMutex_ = name;
-  mutexes_.insert(ownMutex_);
+  return true;
 }
 
 // The mutex was never owned, so releasing it changes nothing; its name lives until EndProcess.

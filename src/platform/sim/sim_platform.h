@@ -90,16 +90,21 @@ class SimPlatform : public Platform {
   void TrayMessage(std::uint32_t id, std::uint32_t mouseMessage);
   void Drop(std::vector<std::string> paths);
   void Click(FormId form, ComponentId component);
+  void MouseDown(FormId form);
   // Asks to close the main form; true when the program allowed it and its loop has ended.
   bool RequestClose();
   void RestartShell();
   bool LoopEnded() const { return loopEnded_; }
   // The process of the program has ended: its mutex name is gone.
   void EndProcess() { mutexes_.erase(ownMutex_); }
+  // Another instance creates the mutex between this one's look and its own create.
+  void RivalCreatesMutexFirst() { rivalAtCreate_ = true; }
 
   // What happened.
   const std::vector<TimedEvent>& events() const { return events_; }
   void ClearEvents() { events_.clear(); }
+  // The counters below start again from 0, so a test counts only what follows its set-up.
+  void ClearCounters() { settingsOpens_ = settingsWrites_ = screenReads_ = 0; }
   const std::map<std::uint32_t, SimTrayIcon>& trayIcons() const { return tray_; }
   const SimForm& form(FormId id) const { return forms_[static_cast<int>(id)]; }
   const SimCanvas& canvas() const { return canvas_; }
@@ -120,7 +125,7 @@ class SimPlatform : public Platform {
 
   // Platform.
   bool MutexExists(std::string_view name) override;
-  void CreateNamedMutex(std::string_view name) override;
+  bool CreateNamedMutex(std::string_view name) override;
   void ReleaseMutex() override;
   std::string ProgramFolder() override { return programFolder_; }
   void SetApplicationTitle(std::string_view title) override { title_ = title; }
@@ -241,6 +246,7 @@ class SimPlatform : public Platform {
   bool acceptsDrops_ = false;
   std::set<std::string> mutexes_;
   std::string ownMutex_;
+  bool rivalAtCreate_ = false;
   std::set<IconHandle> liveIcons_;
   IconHandle nextIcon_ = 1000;
   std::vector<std::string> iconPaths_;

@@ -1,3 +1,5 @@
+#include <objbase.h>
+
 #include "platform/win32/code_page.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/short_path.h"
@@ -8,34 +10,45 @@ namespace {
 
 constexpr wchar_t ApplicationClass[] = L"TApplication";
 
-// Resource names of Picture::Program, Image14 ... Image19, in the enumeration's order.
-constexpr const wchar_t* PictureResources[] = {L"MAINICON", L"IMAGE14", L"IMAGE15", L"IMAGE16",
-                                               L"IMAGE17",  L"IMAGE18", L"IMAGE19"};
+// Icon groups of Picture::Image14 ... Image19, in the enumeration's order, and of the panel's
+// picture; only the program's own icon has a name.
+constexpr WORD StageGroups[] = {14, 15, 16, 17, 18, 19};
+constexpr WORD PanelGroup = 1;
 
 HICON LoadPicture(HINSTANCE instance, const wchar_t* name) {
   return static_cast<HICON>(LoadImageW(instance, name, IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
 }
 
+bool SystemNotifyIcon(DWORD message, NOTIFYICONDATAW& record) {
+  return Shell_NotifyIconW(message, &record) != FALSE;
+}
+
 }  // namespace
 
-Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance) {
+Win32Platform::Win32Platform(HINSTANCE instance) : Win32Platform(instance, SystemNotifyIcon) {}
+
+Win32Platform::Win32Platform(HINSTANCE instance, TrayRecords::Notify notify)
+    : instance_(instance), trayRecords_(std::move(notify)) {
+  // ShellExecuteW may hand a start to a shell extension, which needs COM on this thread.
+  comReady_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
-  for (std::size_t i = 0; i < pictures_.size(); ++i) {
-    pictures_[i] = LoadPicture(instance_, PictureResources[i]);
+  pictures_[0] = LoadPicture(instance_, L"MAINICON");
+  for (std::size_t i = 1; i < pictures_.size(); ++i) {
+    pictures_[i] = LoadPicture(instance_, MAKEINTRESOURCEW(StageGroups[i - 1]));
   }
-  panelPicture_ = LoadPicture(instance_, L"IMAGE1");
+  panelPicture_ = LoadPicture(instance_, MAKEINTRESOURCEW(PanelGroup));
 
   WNDCLASSEXW cls = {};
   cls.cbSize = sizeof cls;
-  cls.lpfnWndProc = DefWindowProcW;
+  cls.lpfnWndProc = ApplicationProc;
   cls.hInstance = instance_;
   cls.hIcon = pictures_[0];
   cls.lpszClassName = ApplicationClass;
   RegisterClassExW(&cls);
   // Never shown: its only job is to own the forms, and owned windows get no taskbar button.
   application_ = CreateWindowExW(0, ApplicationClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                 instance_, nullptr);
+                                 instance_, this);
   taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
   canvas_.OnChange([this] {
     if (HWND popup = form(FormId::FQuib2).window) InvalidateRect(popup, nullptr, FALSE);
@@ -51,17 +64,42 @@ Win32Platform::~Win32Platform() {
   }
   if (application_) DestroyWindow(application_);
   if (mutex_) CloseHandle(mutex_);
+  if (comReady_) CoUninitialize();
 }
 
+// Only the owner's messages reach the hidden window: a close there is a close of the program,
+// which destroying it would be without asking, leaving the process running with its mutex.
+LRESULT CALLBACK Win32Platform::ApplicationProc(HWND window, UINT message, WPARAM wParam,
+                                                LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<Win32Platform*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self && message == WM_CLOSE) {
+    self->requestClose();
+    return 0;
+  }
+  if (self && message == WM_TIMER && wParam == TrayRetryTimer) {
+    self->retryTrayIcons();
+    return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// An instance that runs elevated keeps others from opening its mutex: refused means it exists.
 bool Win32Platform::MutexExists(std::string_view name) {
-  HANDLE existing = OpenMutexW(MUTEX_ALL_ACCESS, FALSE, Widen(name).c_str());
-  if (!existing) return false;
+  HANDLE existing = OpenMutexW(SYNCHRONIZE, FALSE, Widen(name).c_str());
+  if (!existing) return GetLastError() == ERROR_ACCESS_DENIED;
   CloseHandle(existing);
   return true;
 }
 
-void Win32Platform::CreateNamedMutex(std::string_view name) {
+// Two starts at once both find no mutex; the one whose create finds it existing has lost.
+bool Win32Platform::CreateNamedMutex(std::string_view name) {
   mutex_ = CreateMutexW(nullptr, FALSE, Widen(name).c_str());
+  const DWORD error = GetLastError();
+  return mutex_ ? error != ERROR_ALREADY_EXISTS : error != ERROR_ACCESS_DENIED;
 }
 
 // The mutex was never owned, so this fails and changes nothing; the name lives until the

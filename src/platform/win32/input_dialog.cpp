@@ -3,10 +3,10 @@
 // below, centred on the screen.
 #include <cstring>
 
-#include "app/texts.h"
 #include "platform/win32/code_page.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/window_text.h"
+#include "quib/texts.h"
 
 namespace quib::win32 {
 namespace {
@@ -129,10 +129,10 @@ bool Win32Platform::InputQuery(std::string_view caption, std::string_view prompt
   t.Item(Button, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 38, 41, 50, 14, Widen(text::InputOk));
   t.Item(Button, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 92, 41, 50, 14, Widen(text::CancelCaption));
   Query query{Widen(caption), Widen(prompt), Widen(CutToBytes(value, MaxValueBytes)), {}};
-  std::vector<HWND> disabled = disableTaskWindows();
+  std::vector<HWND> disabled = beginModal();
   INT_PTR answer = DialogBoxIndirectParamW(instance_, t.get(), application_, QueryProc,
                                            reinterpret_cast<LPARAM>(&query));
-  for (HWND window : disabled) EnableWindow(window, TRUE);
+  endModal(disabled);
   if (answer != IDOK) return false;
   value = query.result;
   return true;

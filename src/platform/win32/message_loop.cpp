@@ -57,20 +57,24 @@ LRESULT Win32Platform::formMessage(Form& f, UINT message, WPARAM wParam, LPARAM 
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-      // The popup's drawing surface covers it: any press on it is a press on the image.
-      if (f.layout.id == FormId::FQuib2 && sink_) {
-        sink_->OnClick(FormId::FQuib2, ComponentId::Image1);
-        return 0;
-      }
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+      if (f.layout.id == FormId::FQuib2) return popupMouse(f, message, lParam);
       break;
     case WM_CLOSE:
-      if (f.layout.id == FormId::FQuib1) {
-        if (sink_ && sink_->OnCloseQuery()) {
-          closeAllowed_ = true;
-          PostQuitMessage(0);
+      // The popup is only ever hidden, as a press on its image dismisses it.
+      if (f.layout.id == FormId::FQuib2) {
+        if (sink_) {
+          sink_->OnClick(FormId::FQuib2, ComponentId::Image1);
+        } else {
+          ::ShowWindow(f.window, SW_HIDE);
         }
-        return 0;
+      } else {
+        requestClose();
       }
+      return 0;
+    case WM_DESTROY:
+      if (f.layout.id == FormId::FQuib1) panelDestroyed();
       break;
   }
   return DefWindowProcW(f.window, message, wParam, lParam);
@@ -105,11 +109,34 @@ LRESULT Win32Platform::panelMessage(UINT message, WPARAM wParam, LPARAM lParam, 
     return 0;
   }
   if (taskbarCreated_ != 0 && message == taskbarCreated_) {
-    if (sink_) sink_->OnTaskbarCreated();
+    shellRestarted();
     return 0;
   }
   handled = false;
   return 0;
+}
+
+// One exit question at a time; a close that comes while a box is open waits for the box.
+void Win32Platform::requestClose() {
+  if (!sink_ || closing_) return;
+  if (modalDepth_ > 0) {
+    closeDeferred_ = true;
+    return;
+  }
+  closing_ = true;
+  const bool allowed = sink_->OnCloseQuery();
+  closing_ = false;
+  if (allowed) closeAllowed_ = true;
+}
+
+// Only the end of the process should destroy the panel. If something else does, the program
+// cannot go on without its main window: it ends as cleanly as it can, its icons gone.
+void Win32Platform::panelDestroyed() {
+  form(FormId::FQuib1).window = nullptr;
+  if (!sink_) return;
+  trayRecords_.RemoveAll();
+  closeAllowed_ = true;
+  PostQuitMessage(0);
 }
 
 void Win32Platform::RunMessageLoop(EventSink& sink) {
@@ -123,6 +150,8 @@ void Win32Platform::RunMessageLoop(EventSink& sink) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+  // A box open when the panel went reposts the quit that ended it; it is ours, not the caller's.
+  PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
   sink_ = nullptr;
 }
 

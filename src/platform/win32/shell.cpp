@@ -7,33 +7,12 @@
 #include "platform/win32/win32_platform.h"
 
 namespace quib::win32 {
-namespace {
-
-// The shell takes no text for "none": an empty parameter or folder is passed as none.
-const wchar_t* OrNone(const std::wstring& s) {
-  return s.empty() ? nullptr : s.c_str();
-}
-
-DWORD TrayMessage(TrayOp op) {
-  switch (op) {
-    case TrayOp::Add:
-      return NIM_ADD;
-    case TrayOp::Modify:
-      return NIM_MODIFY;
-    case TrayOp::Delete:
-      return NIM_DELETE;
-  }
-  return NIM_DELETE;
-}
-
-}  // namespace
 
 std::intptr_t Win32Platform::ShellExecuteFile(std::string_view verb, std::string_view file,
                                               std::string_view parameters,
                                               std::string_view directory, std::int32_t show) {
-  std::wstring wideParameters = Widen(parameters), wideDirectory = Widen(directory);
   HINSTANCE result = ShellExecuteW(nullptr, Widen(verb).c_str(), Widen(file).c_str(),
-                                   OrNone(wideParameters), OrNone(wideDirectory), show);
+                                   Widen(parameters).c_str(), Widen(directory).c_str(), show);
   return reinterpret_cast<std::intptr_t>(result);
 }
 
@@ -55,22 +34,6 @@ void Win32Platform::WinExec(std::string_view commandLine, std::int32_t show) {
 
 bool Win32Platform::ChangeDirectory(std::string_view folder) {
   return SetCurrentDirectoryW(Widen(folder).c_str()) != FALSE;
-}
-
-// The record the core fills is the shell's first form; its wide twin carries the same fields
-// with the tip in UTF-16.
-void Win32Platform::ShellNotifyIcon(TrayOp op, const TrayIconData& data) {
-  NOTIFYICONDATAW record = {};
-  record.cbSize = NOTIFYICONDATAW_V1_SIZE;
-  record.hWnd = FromNumber<HWND>(data.hWnd);
-  record.uID = data.uID;
-  record.uFlags = data.uFlags;
-  record.uCallbackMessage = data.uCallbackMessage;
-  record.hIcon = FromNumber<HICON>(data.hIcon);
-  std::wstring tip = Widen(std::string_view(data.szTip, strnlen(data.szTip, sizeof data.szTip)));
-  std::size_t length = std::min(tip.size(), std::size(record.szTip) - 1);
-  std::copy_n(tip.begin(), length, record.szTip);
-  Shell_NotifyIconW(TrayMessage(op), &record);
 }
 
 // The shell may write a path of up to MAX_PATH characters back into the buffer; a longer

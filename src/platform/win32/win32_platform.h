@@ -13,19 +13,22 @@
 
 #include "platform/platform.h"
 #include "platform/win32/gdi_canvas.h"
+#include "platform/win32/tray_records.h"
 
 namespace quib::win32 {
 
 class Win32Platform : public Platform {
  public:
   explicit Win32Platform(HINSTANCE instance);
+  // With a stand-in for the shell's notification area.
+  Win32Platform(HINSTANCE instance, TrayRecords::Notify notify);
   ~Win32Platform() override;
   Win32Platform(const Win32Platform&) = delete;
   Win32Platform& operator=(const Win32Platform&) = delete;
 
   // Process.
   bool MutexExists(std::string_view name) override;
-  void CreateNamedMutex(std::string_view name) override;
+  bool CreateNamedMutex(std::string_view name) override;
   void ReleaseMutex() override;
   std::string ProgramFolder() override;
   void SetApplicationTitle(std::string_view title) override;
@@ -132,6 +135,8 @@ class Win32Platform : public Platform {
   Form& form(FormId id) { return forms_[static_cast<int>(id)]; }
   Component* component(FormId id, ComponentId c);
 
+  // application.cpp
+  static LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   // forms.cpp
   void registerFormClass(const FormLayout& layout);
   void createComponent(Form& f, Component& c, int dpi);
@@ -143,8 +148,20 @@ class Win32Platform : public Platform {
   LRESULT formMessage(Form& f, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT panelMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
   void applyTimer(TimerId timer);
+  void requestClose();
+  void panelDestroyed();
+  // popup_mouse.cpp
+  LRESULT popupMouse(Form& f, UINT message, LPARAM lParam);
+  RECT popupImage(const Form& f) const;
   // message_box.cpp
-  std::vector<HWND> disableTaskWindows();
+  std::vector<HWND> beginModal();
+  void endModal(const std::vector<HWND>& disabled);
+  // tray_icons.cpp
+  void retryTrayIcons();
+  void armTrayRetry();
+  void shellRestarted();
+
+  static constexpr UINT_PTR TrayRetryTimer = 1;  // on the application window
 
   HINSTANCE instance_;
   HWND application_ = nullptr;  // hidden owner of the forms: carries the taskbar presence
@@ -153,6 +170,13 @@ class Win32Platform : public Platform {
   std::array<TimerState, 2> timers_;
   EventSink* sink_ = nullptr;
   bool closeAllowed_ = false;
+  bool closing_ = false;        // the exit question is open
+  int modalDepth_ = 0;          // boxes open
+  bool closeDeferred_ = false;  // a close came while a box was open
+  bool comReady_ = false;
+  TrayRecords trayRecords_;
+  int trayRetriesLeft_ = 0;
+  bool popupImagePressed_ = false;  // a left press on the popup's image waits for its release
   UINT taskbarCreated_ = 0;
   std::uint32_t hintHidePause_ = 2500;
   bool showHints_ = true;

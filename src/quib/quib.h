@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/engine_state.h"
 #include "platform/platform.h"
-#include "settings/command_table.h"
-#include "settings/system_settings.h"
-#include "shell/tray_icon.h"
+#include "quib/command_state.h"
+#include "quib/engine_state.h"
+#include "quib/settings_state.h"
+#include "quib/tray_state.h"
 
 namespace quib {
 

@@ -1,25 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "commands.h"
+#include "command_output.h"
 #include "support/sjis.h"
 #include "support/temp_folder.h"
 
 namespace quibtool {
 namespace {
-
-struct Result {
-  int status;
-  std::string out;
-};
-
-Result Invoke(int (*command)(const Args&), const Args& args) {
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  int status = command(args);
-  std::string out = testing::internal::GetCapturedStdout();
-  testing::internal::GetCapturedStderr();
-  return {status, out};
-}
 
 TEST(QuibtoolHotkey, PlainAndJson) {
   const struct {
@@ -35,13 +21,13 @@ TEST(QuibtoolHotkey, PlainAndJson) {
       {{"--json", "Ctrl+"}, "{\"code\":0,\"modifiers\":[]}\n"},
   };
   for (const auto& c : cases) {
-    Result r = Invoke(HotkeyCommand, c.args);
+    CommandOutput r = RunCommand(HotkeyCommand, c.args);
     EXPECT_EQ(r.status, 0) << c.args.back();
     EXPECT_EQ(r.out, c.out) << c.args.back();
   }
-  EXPECT_EQ(Invoke(HotkeyCommand, {}).status, 2);
-  EXPECT_EQ(Invoke(HotkeyCommand, {"--json"}).status, 2);
-  EXPECT_EQ(Invoke(HotkeyCommand, {"A", "B"}).status, 2);
+  EXPECT_EQ(RunCommand(HotkeyCommand, {}).status, 2);
+  EXPECT_EQ(RunCommand(HotkeyCommand, {"--json"}).status, 2);
+  EXPECT_EQ(RunCommand(HotkeyCommand, {"A", "B"}).status, 2);
 }
 
 TEST(QuibtoolIni, GetIntSetAndUsage) {
@@ -49,23 +35,24 @@ TEST(QuibtoolIni, GetIntSetAndUsage) {
   const std::string file = folder.file("Quib.Ini");
   folder.Write("Quib.Ini", "[system]\r\nINTERVAL=0x1E\r\nRUN=" + quib::test::Sjis("メモ") +
                                "\r\nLINK=Rl\r\n[CMD0]\r\nA=1\r\n");
-  EXPECT_EQ(Invoke(IniCommand, {"get", file, "SYSTEM", "interval"}).out, "0x1E\n");
+  EXPECT_EQ(RunCommand(IniCommand, {"get", file, "SYSTEM", "interval"}).out, "0x1E\n");
   // get prints the bytes as read; arguments arrive in UTF-8.
-  EXPECT_EQ(Invoke(IniCommand, {"get", file, "SYSTEM", "RUN"}).out, quib::test::Sjis("メモ\n"));
-  EXPECT_EQ(Invoke(IniCommand, {"get", file, "SYSTEM", "NONE", "既定"}).out,
+  EXPECT_EQ(RunCommand(IniCommand, {"get", file, "SYSTEM", "RUN"}).out, quib::test::Sjis("メモ\n"));
+  EXPECT_EQ(RunCommand(IniCommand, {"get", file, "SYSTEM", "NONE", "既定"}).out,
             quib::test::Sjis("既定\n"));
-  EXPECT_EQ(Invoke(IniCommand, {"get", file, "SYSTEM", "NONE"}).out, "\n");
-  EXPECT_EQ(Invoke(IniCommand, {"int", file, "SYSTEM", "INTERVAL", "10"}).out, "30\n");
-  EXPECT_EQ(Invoke(IniCommand, {"int", file, "SYSTEM", "RUN", "-4"}).out, "-4\n");
-  EXPECT_EQ(Invoke(IniCommand, {"int", folder.file("none"), "S", "K", "$10"}).out, "16\n");
+  EXPECT_EQ(RunCommand(IniCommand, {"get", file, "SYSTEM", "NONE"}).out, "\n");
+  EXPECT_EQ(RunCommand(IniCommand, {"int", file, "SYSTEM", "INTERVAL", "10"}).out, "30\n");
+  EXPECT_EQ(RunCommand(IniCommand, {"int", file, "SYSTEM", "RUN", "-4"}).out, "-4\n");
+  EXPECT_EQ(RunCommand(IniCommand, {"int", folder.file("none"), "S", "K", "$10"}).out, "16\n");
 
-  Result set = Invoke(IniCommand, {"set", file, "SYSTEM", "LINK", "lrL"});
+  CommandOutput set = RunCommand(IniCommand, {"set", file, "SYSTEM", "LINK", "lrL"});
   EXPECT_EQ(set.status, 0);
   EXPECT_EQ(folder.Read("Quib.Ini"),
             "[system]\r\nINTERVAL=0x1E\r\nRUN=" + quib::test::Sjis("メモ") +
                 "\r\nLINK=lrL\r\n[CMD0]\r\nA=1\r\n");
   std::filesystem::create_directory(folder.file("Dir.Ini"));
-  EXPECT_EQ(Invoke(IniCommand, {"set", folder.file("Dir.Ini"), "SYSTEM", "LINK", "x"}).status, 1);
+  EXPECT_EQ(RunCommand(IniCommand, {"set", folder.file("Dir.Ini"), "SYSTEM", "LINK", "x"}).status,
+            1);
 
   const Args usage[] = {
       {},
@@ -77,7 +64,7 @@ TEST(QuibtoolIni, GetIntSetAndUsage) {
       {"put", file, "SYSTEM", "A", "B"},
       {"get", file, "SYSTEM", "\xF0\x9F\x98\x80"},  // outside code page 932
   };
-  for (const Args& args : usage) EXPECT_EQ(Invoke(IniCommand, args).status, 2);
+  for (const Args& args : usage) EXPECT_EQ(RunCommand(IniCommand, args).status, 2);
 }
 
 class QuibtoolSettings : public testing::Test {
@@ -94,7 +81,7 @@ TEST_F(QuibtoolSettings, JsonOfTheStartUpLoad) {
       Write("a.ini", "[SYSTEM]\nTRIGGER5=1\nSELECTKEY=13\nHINT=off\n[CMD0]\nDISCRIPTION=" +
                          quib::test::Sjis("メモ帳") +
                          "\nCMDLINE=notepad\nTASKTRAY=ON\nHOTKEY=^N\nDISPLAYPOS=2\n");
-  Result r = Invoke(SettingsCommand, {"--json", "--screen", "800x600", file});
+  CommandOutput r = RunCommand(SettingsCommand, {"--json", "--screen", "800x600", file});
   EXPECT_EQ(r.status, 0);
   for (const char* member : {
            "{\"error\":null,\"system\":{\"MODE\":0,\"SELECTKEY\":13,",
@@ -119,7 +106,7 @@ TEST_F(QuibtoolSettings, ReloadDescribesTheSecondLoad) {
   std::string first =
       Write("a.ini", "[SYSTEM]\nSELECTKEY=2\n[CMD0]\nCMDLINE=a\n[CMD1]\nCMDLINE=b\n");
   std::string second = Write("b.ini", "[SYSTEM]\nSELECTKEY=5\nTRIGGER5=1\n[CMD0]\nCMDLINE=c\n");
-  Result r = Invoke(SettingsCommand, {"--json", first, second});
+  CommandOutput r = RunCommand(SettingsCommand, {"--json", first, second});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("\"select_code\":5"), std::string::npos);
   // The chords keep their start-up decoding, TRIGGER5 is not read, entry 1 is emptied.
@@ -132,30 +119,30 @@ TEST_F(QuibtoolSettings, ReloadDescribesTheSecondLoad) {
             std::string::npos);
 
   std::string broken = Write("c.ini", "[SYSTEM]\nNUTRAL=five\n");
-  r = Invoke(SettingsCommand, {"--json", first, broken});
+  r = RunCommand(SettingsCommand, {"--json", first, broken});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("{\"error\":\"'five' は整数ではありません\","), std::string::npos);
   // A missing reload file means no settings file: the defaults.
-  r = Invoke(SettingsCommand, {"--json", first, folder.file("gone.ini")});
+  r = RunCommand(SettingsCommand, {"--json", first, folder.file("gone.ini")});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("\"CommandCount\":0,"), std::string::npos);
 }
 
 TEST_F(QuibtoolSettings, StartUpErrorsAndUsage) {
-  Result r = Invoke(SettingsCommand, {Write("a.ini", "[SYSTEM]\nWinService3=-1\n")});
+  CommandOutput r = RunCommand(SettingsCommand, {Write("a.ini", "[SYSTEM]\nWinService3=-1\n")});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("範囲ﾁｪｯｸｴﾗｰ"), std::string::npos);
-  r = Invoke(SettingsCommand, {"--json", folder.file("none.ini")});
+  r = RunCommand(SettingsCommand, {"--json", folder.file("none.ini")});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("\"period\":10,"), std::string::npos);
-  r = Invoke(SettingsCommand, {"--json", Write("b.ini", "[SYSTEM]\nMODE=256\n")});
+  r = RunCommand(SettingsCommand, {"--json", Write("b.ini", "[SYSTEM]\nMODE=256\n")});
   // The load stopped before the period was set: the form's design value.
   EXPECT_NE(r.out.find("\"period\":30,"), std::string::npos);
   EXPECT_NE(r.out.find("\"chords\":{\"select\":[0,0,0,0,0,0]"), std::string::npos);
   for (const Args& args : {Args{}, Args{"--json"}, Args{"--screen", "800", "a"},
                            Args{"--screen", "0x5", "a"}, Args{"--screen", "99999999999x5", "a"},
                            Args{"--screen", "+5x5", "a"}, Args{"a", "b", "c"}, Args{"--x", "a"}}) {
-    EXPECT_EQ(Invoke(SettingsCommand, args).status, 2);
+    EXPECT_EQ(RunCommand(SettingsCommand, args).status, 2);
   }
 }
 

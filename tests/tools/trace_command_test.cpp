@@ -1,23 +1,10 @@
 // quibtool trace, driven in-process: its output contract and its refusals.
 #include <gtest/gtest.h>
 
-#include "commands.h"
+#include "command_output.h"
 
 namespace quibtool {
 namespace {
-
-struct Output {
-  int status;
-  std::string out, err;
-};
-
-Output RunTrace(const Args& args) {
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  const int status = TraceCommand(args);
-  std::string out = testing::internal::GetCapturedStdout();
-  return {status, out, testing::internal::GetCapturedStderr()};
-}
 
 TEST(TraceCommand, PrintsTheTraceOrItsWholeGeometry) {
   struct Case {
@@ -37,7 +24,7 @@ TEST(TraceCommand, PrintsTheTraceOrItsWholeGeometry) {
        "\"neutral\":[-1600,-1800,-100,-300]}\n"},
   };
   for (const Case& c : cases) {
-    const Output o = RunTrace(c.args);
+    const CommandOutput o = RunCommand(TraceCommand, c.args);
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.out, c.out);
     EXPECT_EQ(o.err, "");
@@ -47,9 +34,9 @@ TEST(TraceCommand, PrintsTheTraceOrItsWholeGeometry) {
 TEST(TraceCommand, UsesTheFirstFiftySamplesAndSaysSo) {
   Args args;
   for (int i = 0; i < 50; ++i) args.push_back(std::to_string(i % 2 * 100) + ",0");
-  EXPECT_EQ(RunTrace(args).out, "lrlrlrlrl\n");
+  EXPECT_EQ(RunCommand(TraceCommand, args).out, "lrlrlrlrl\n");
   args.push_back("500,500");  // would widen the box and turn the stroke into another trace
-  const Output o = RunTrace(args);
+  const CommandOutput o = RunCommand(TraceCommand, args);
   EXPECT_EQ(o.status, 0);
   EXPECT_EQ(o.out, "lrlrlrlrl\n");
   EXPECT_NE(o.err.find("the first 50"), std::string::npos);
@@ -67,7 +54,7 @@ TEST(TraceCommand, RefusesWhatIsNotASampleWithAUsageError) {
                           {"100000001,0"},
                           {"0,-100000001"}};
   for (const Args& args : refused) {
-    const Output o = RunTrace(args);
+    const CommandOutput o = RunCommand(TraceCommand, args);
     EXPECT_EQ(o.status, 2) << testing::PrintToString(args);
     EXPECT_EQ(o.out, "");
     EXPECT_NE(o.err.find("usage: quibtool trace"), std::string::npos);

@@ -1,5 +1,5 @@
-#include "app/quib.h"
-#include "app/texts.h"
+#include "quib/quib.h"
+#include "quib/texts.h"
 
 namespace quib {
 

@@ -1,0 +1,277 @@
+// The keys of Quib.Ini: for each its kind, default, the values it accepts and how the program
+// keeps it. The load, the checker and the settings program all read these tables, so a key is
+// described here once.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "quib/texts.h"
+
+namespace quib {
+
+// A value is read into a 1024-byte buffer, so the program sees at most its first 1023 bytes.
+inline constexpr std::size_t TextValueBytes = 1023;
+
+// The read operation of a key.
+enum class KeyKind { Integer, Text };
+
+// Where the value is kept after the load.
+enum class StoreWidth {
+  Byte,   // unsigned 8-bit
+  Int32,  // signed 32-bit
+  Text,   // the text as read
+  None,   // not kept: HINT acts at once, LINK is never read
+};
+
+// What the load does with a value it has read.
+enum class RangeRule {
+  None,         // kept as read
+  CheckedByte,  // outside 0 to 255 stops the load with "範囲ﾁｪｯｸｴﾗｰ"
+  LowByte,      // the low 8 bits are kept, without a check
+  ChordCode,    // 0 to 15 becomes the chord code; other values leave the code as it was
+  NonNegative,  // a negative value stops the load with "範囲ﾁｪｯｸｴﾗｰ"
+  WholeNumber,  // not a whole number (sign and digits, or "$" and hex; no "0x") stops the load
+};
+
+// What the value means to a person editing it.
+enum class ValueKind {
+  Switch,   // on at exactly 1 for an integer, exactly "ON" for a text; off is 0 or "OFF"
+  Choice,   // one of the key's choices
+  Number,   // a whole number from min to max
+  Written,  // written by the program, never read
+};
+
+// Integer keys whose default is the screen's size at the moment of the load.
+enum class ScreenDefault { None, Width, Height };
+
+struct Choice {
+  std::int32_t value;
+  std::string_view meaning;
+};
+
+struct SystemKey {
+  std::string_view name;
+  KeyKind kind;
+  std::int32_t defaultInteger;   // integer keys; with a screen default, the value without a screen
+  std::string_view defaultText;  // text keys
+  ScreenDefault screenDefault;
+  StoreWidth width;
+  RangeRule rule;
+  ValueKind value;
+  std::int32_t min, max;            // the values that mean something: what an editor offers
+  std::span<const Choice> choices;  // ValueKind::Choice
+  std::string_view meaning;
+};
+
+struct CommandKey {
+  std::string_view name;
+  std::string_view defaultText;
+  std::size_t byteLimit;  // the program keeps the first byteLimit bytes
+  std::string_view meaning;
+};
+
+inline constexpr std::int32_t IntegerMax = 2147483647;  // the symmetric range of the syntax
+
+inline constexpr Choice ModeChoices[] = {
+    {0, "start the command at once"},
+    {1, "ask before starting the command"},
+    {2, "start it and show the trace display"},
+    {3, "hand the trace to the palette program instead"},
+};
+
+inline constexpr Choice ChordChoices[] = {
+    {0, "Shift"},
+    {1, "Shift+Ctrl"},
+    {2, "Shift+Alt"},
+    {3, "Shift+left button"},
+    {4, "Shift+right button"},
+    {5, "Ctrl"},
+    {6, "Ctrl+Alt"},
+    {7, "Ctrl+left button"},
+    {8, "Ctrl+right button"},
+    {9, "Alt"},
+    {10, "Alt+left button"},
+    {11, "Alt+right button"},
+    {12, "left button"},
+    {13, "left+right buttons"},
+    {14, "right button"},
+    {15, "middle button"},
+};
+
+inline constexpr Choice ServiceChoices[] = {
+    {1, "window menu (Alt+Space)"},    {2, "close the window (Alt+F4)"},
+    {3, "maximise or restore"},        {4, "minimise or restore"},
+    {5, "show the information panel"}, {6, "open the settings program"},
+    {7, "start menu (Ctrl+Esc)"},      {8, "start menu, then Alt+F4"},
+    {9, "palette program, M"},         {10, "palette program, 1"},
+    {11, "palette program, 2"},        {12, "palette program, 3"},
+    {13, "palette program, 4"},        {14, "palette program, 5"},
+    {15, "palette program, 6"},        {16, "palette program, 7"},
+    {17, "palette program, 8"},
+};
+
+namespace schema_detail {
+
+constexpr SystemKey Integer(std::string_view name, std::int32_t defaultValue, StoreWidth width,
+                            RangeRule rule, ValueKind value, std::int32_t min, std::int32_t max,
+                            std::span<const Choice> choices, std::string_view meaning,
+                            ScreenDefault screen = ScreenDefault::None) {
+  return {name, KeyKind::Integer, defaultValue, "", screen, width, rule, value, min,
+          max,  choices,          meaning};
+}
+
+constexpr SystemKey Text(std::string_view name, std::string_view defaultText, StoreWidth width,
+                         RangeRule rule, ValueKind value, std::string_view meaning,
+                         std::int32_t min = 0, std::int32_t max = 0) {
+  return {name, KeyKind::Text, 0,  defaultText, ScreenDefault::None, width, rule, value,
+          min,  max,           {}, meaning};
+}
+
+constexpr SystemKey CheckedChoice(std::string_view name, std::int32_t defaultValue,
+                                  std::span<const Choice> choices, std::string_view meaning) {
+  return Integer(name, defaultValue, StoreWidth::Byte, RangeRule::CheckedByte, ValueKind::Choice,
+                 choices.front().value, choices.back().value, choices, meaning);
+}
+
+constexpr SystemKey Chord(std::string_view name, std::int32_t defaultValue,
+                          std::string_view meaning) {
+  return Integer(name, defaultValue, StoreWidth::Int32, RangeRule::ChordCode, ValueKind::Choice, 0,
+                 15, ChordChoices, meaning);
+}
+
+constexpr SystemKey Number(std::string_view name, std::int32_t defaultValue, RangeRule rule,
+                           std::int32_t min, std::string_view meaning,
+                           ScreenDefault screen = ScreenDefault::None) {
+  return Integer(name, defaultValue, StoreWidth::Int32, rule, ValueKind::Number, min, IntegerMax,
+                 {}, meaning, screen);
+}
+
+// Coordinates may be negative: monitors left of or above the primary one.
+constexpr SystemKey Coordinate(std::string_view name, std::string_view meaning,
+                               ScreenDefault screen = ScreenDefault::None) {
+  return Number(name, 0, RangeRule::None, -IntegerMax, meaning, screen);
+}
+
+constexpr SystemKey Switch(std::string_view name, std::int32_t defaultValue, RangeRule rule,
+                           std::string_view meaning) {
+  return Integer(name, defaultValue, StoreWidth::Byte, rule, ValueKind::Switch, 0, 1, {}, meaning);
+}
+
+constexpr SystemKey TextSwitch(std::string_view name, std::string_view defaultText,
+                               StoreWidth width, std::string_view meaning) {
+  return Text(name, defaultText, width, RangeRule::None, ValueKind::Switch, meaning);
+}
+
+constexpr SystemKey Service(std::string_view name, std::int32_t defaultValue,
+                            std::string_view meaning) {
+  return CheckedChoice(name, defaultValue, ServiceChoices, meaning);
+}
+
+inline constexpr SystemKey kSystemKeys[] = {
+    CheckedChoice("MODE", 0, ModeChoices, "how a gesture starts its command"),
+    Chord("SELECTKEY", 1, "the chord held to draw a command gesture"),
+    Chord("WINSELECTKEY", 6, "the chord held to draw a window-service gesture"),
+    Text("NUTRAL", "5", StoreWidth::Text, RangeRule::WholeNumber, ValueKind::Number,
+         "the neutral middle of a gesture's square is its side / NUTRAL from each edge", 1,
+         IntegerMax),
+    Number("SENMIN", 10, RangeRule::None, 0,
+           "a gesture counts only when wider or taller than this, in pixels"),
+    Number("INTERVAL", 10, RangeRule::NonNegative, 0,
+           "polling period in milliseconds; 0 stops all recognition"),
+    TextSwitch("RUN", "OFF", StoreWidth::Text, "gestures count only inside the run region"),
+    Coordinate("RUNX1", "left of the run region"),
+    Coordinate("RUNY1", "top of the run region"),
+    Coordinate("RUNX2", "right of the run region", ScreenDefault::Width),
+    Coordinate("RUNY2", "bottom of the run region", ScreenDefault::Height),
+    TextSwitch("HOOL", "OFF", StoreWidth::Text,
+               "gestures that start in an excluded region do not count"),
+    Coordinate("HOOL1X1", "left of excluded region 1"),
+    Coordinate("HOOL1Y1", "top of excluded region 1"),
+    Coordinate("HOOL1X2", "right of excluded region 1"),
+    Coordinate("HOOL1Y2", "bottom of excluded region 1"),
+    Coordinate("HOOL2X1", "left of excluded region 2"),
+    Coordinate("HOOL2Y1", "top of excluded region 2"),
+    Coordinate("HOOL2X2", "right of excluded region 2"),
+    Coordinate("HOOL2Y2", "bottom of excluded region 2"),
+    Coordinate("HOOL3X1", "left of excluded region 3"),
+    Coordinate("HOOL3Y1", "top of excluded region 3"),
+    Coordinate("HOOL3X2", "right of excluded region 3"),
+    Coordinate("HOOL3Y2", "bottom of excluded region 3"),
+    Coordinate("HOOL4X1", "left of excluded region 4"),
+    Coordinate("HOOL4Y1", "top of excluded region 4"),
+    Coordinate("HOOL4X2", "right of excluded region 4"),
+    Coordinate("HOOL4Y2", "bottom of excluded region 4"),
+    Switch("LINKFLG", 0, RangeRule::LowByte, "write each evaluated gesture's trace as LINK"),
+    Switch("PRGERRMSG", 1, RangeRule::LowByte, "report a failed start and a wrong working folder"),
+    Switch("ACTERRMSG", 0, RangeRule::LowByte, "report a command gesture that matches no command"),
+    Switch("RUNOPTION", 0, RangeRule::LowByte, "Alt+Shift+Ctrl makes every start ask for options"),
+    Switch("TRIGGER1", 1, RangeRule::LowByte, "record command gestures"),
+    Switch("TRIGGER2", 1, RangeRule::LowByte, "watch the commands' hot keys"),
+    Switch("TRIGGER3", 0, RangeRule::LowByte,
+           "the right button at a screen corner or edge starts its command"),
+    Switch("TRIGGER4", 0, RangeRule::LowByte, "record window-service gestures"),
+    Switch("TRIGGER5", 0, RangeRule::LowByte,
+           "commands with TASKTRAY ON get their own icon; changes need a new start"),
+    Service("WinService1", 1, "service of the stroke Rl (up and left)"),
+    Service("WinService2", 3, "service of the stroke Ll (up)"),
+    Service("WinService3", 2, "service of the stroke Lr (up and right)"),
+    Service("WinService4", 6, "service of the stroke rl (left)"),
+    Service("WinService5", 5, "service of the stroke lr (right)"),
+    Service("WinService6", 7, "service of the stroke rL (down and left)"),
+    Service("WinService7", 4, "service of the stroke lL (down)"),
+    Service("WinService8", 8, "service of the stroke lR (down and right)"),
+    Switch("SYSTEMICON", 0, RangeRule::CheckedByte,
+           "the program shows no icon of its own (so does any value but 0)"),
+    TextSwitch("HINT", "ON", StoreWidth::None, "show tool-tips"),
+    Text("LINK", "", StoreWidth::None, RangeRule::None, ValueKind::Written,
+         "the trace of the last evaluated gesture"),
+};
+
+}  // namespace schema_detail
+
+// The [SYSTEM] keys in the order LoadSettings reads them.
+inline constexpr std::span<const SystemKey> SystemKeys = schema_detail::kSystemKeys;
+
+// The keys of a command section [CMDn]. DISCRIPTION's default is the stored description (the
+// end-of-table test reads it with ""); the table keeps its first 40 bytes, a gesture reads it
+// whole.
+inline constexpr CommandKey CommandKeys[] = {
+    {"DISCRIPTION", text::UntitledCommand, 40,
+     "the name: icon tip, option-prompt caption, name in messages"},
+    {"CMDLINE", "", TextValueBytes, "the program, document or folder to open"},
+    {"DISPLAYPOS", "", TextValueBytes,
+     "\"1\" to \"8\": the screen corner or edge whose right button starts it"},
+    {"ACTCODE", "NONE", 40, "the trace of the gesture that starts it"},
+    {"TASKTRAY", "", TextValueBytes, "\"ON\": the command gets its own notification-area icon"},
+    {"HOTKEY", "", TextValueBytes, "the hot key, such as Ctrl+Alt+N"},
+    {"CMDSHOW", "", TextValueBytes,
+     "SW_SHOW, SW_SHOWMAXIMIZED or SW_SHOWMINIMIZED; anything else is SW_SHOW"},
+    {"OPTION", "", TextValueBytes, "the parameters passed to the program"},
+    {"WORKDIR", "", TextValueBytes, "the working folder; empty keeps the current one"},
+    {"RUNPOS", "000000000", TextValueBytes,
+     "nine cells of the screen, row by row: \"0\" refuses gestures that start there"},
+};
+
+// The key of that name (without regard to case), or nullptr.
+const SystemKey* FindSystemKey(std::string_view name);
+const CommandKey* FindCommandKey(std::string_view name);
+
+// The same for a name known to be there, at compile time.
+consteval const SystemKey& SystemKeyNamed(std::string_view name) {
+  for (const SystemKey& key : SystemKeys) {
+    if (key.name == name) return key;
+  }
+  throw "no such [SYSTEM] key";
+}
+
+consteval const CommandKey& CommandKeyNamed(std::string_view name) {
+  for (const CommandKey& key : CommandKeys) {
+    if (key.name == name) return key;
+  }
+  throw "no such command key";
+}
+
+}  // namespace quib
