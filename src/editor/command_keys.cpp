@@ -1,22 +1,34 @@
 #include "editor/command_keys.h"
 
-#include "quib/texts.h"
+#include "settings/settings_schema.h"
 
 namespace quib::editor {
+namespace {
+
+constexpr std::string_view kOrder[kCommandFieldCount] = {
+    "DISCRIPTION", "CMDLINE", "DISPLAYPOS", "ACTCODE", "TASKTRAY",
+    "HOTKEY",      "CMDSHOW", "OPTION",     "WORKDIR", "RUNPOS"};
+
+constexpr bool InSchemaOrder() {
+  if (std::size(CommandKeys) != kCommandFieldCount) return false;
+  for (std::size_t i = 0; i < kCommandFieldCount; ++i) {
+    if (CommandKeys[i].name != kOrder[i]) return false;
+  }
+  return true;
+}
+static_assert(InSchemaOrder(), "CommandField follows the schema's CommandKeys");
+
+}  // namespace
 
 const std::array<CommandFieldInfo, kCommandFieldCount>& CommandFields() {
-  static constexpr std::array<CommandFieldInfo, kCommandFieldCount> kFields = {{
-      {CommandField::DISCRIPTION, "DISCRIPTION", text::UntitledCommand, 40},
-      {CommandField::CMDLINE, "CMDLINE", "", 1023},
-      {CommandField::DISPLAYPOS, "DISPLAYPOS", "", 1023},
-      {CommandField::ACTCODE, "ACTCODE", "NONE", 40},
-      {CommandField::TASKTRAY, "TASKTRAY", "", 1023},
-      {CommandField::HOTKEY, "HOTKEY", "", 1023},
-      {CommandField::CMDSHOW, "CMDSHOW", "", 1023},
-      {CommandField::OPTION, "OPTION", "", 1023},
-      {CommandField::WORKDIR, "WORKDIR", "", 1023},
-      {CommandField::RUNPOS, "RUNPOS", "000000000", 1023},
-  }};
+  static const std::array<CommandFieldInfo, kCommandFieldCount> kFields = [] {
+    std::array<CommandFieldInfo, kCommandFieldCount> fields;
+    for (std::size_t i = 0; i < kCommandFieldCount; ++i) {
+      fields[i] = {static_cast<CommandField>(i), CommandKeys[i].name, CommandKeys[i].defaultText,
+                   CommandKeys[i].byteLimit};
+    }
+    return fields;
+  }();
   return kFields;
 }
 

@@ -1,5 +1,5 @@
-// The keys of a command section as fields of the settings program, in the order the settings
-// schema lists them.
+// The keys of a command section as fields of the settings program: the schema's command keys,
+// named by an enumeration in the schema's order.
 #pragma once
 
 #include <array>
@@ -23,10 +23,10 @@ enum class CommandField {
 inline constexpr std::size_t kCommandFieldCount = 10;
 
 struct CommandFieldInfo {
-  CommandField field;
+  CommandField field = CommandField::DISCRIPTION;
   std::string_view name;
   std::string_view defaultText;  // as the load or the launch reads a missing key
-  std::size_t byteLimit;         // the program keeps the first byteLimit bytes
+  std::size_t byteLimit = 0;     // the program keeps the first byteLimit bytes
 };
 
 const std::array<CommandFieldInfo, kCommandFieldCount>& CommandFields();

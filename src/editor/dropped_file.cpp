@@ -1,7 +1,6 @@
 #include "editor/dropped_file.h"
 
 #include "platform/cp932.h"
-#include "settings/command_table.h"
 
 namespace quib::editor {
 namespace {
@@ -69,7 +68,7 @@ Command CommandForPath(std::string_view path, bool isFolder) {
   Command c = NewCommand();
   c[CommandField::CMDLINE].emplace(path);
   c[CommandField::DISCRIPTION].emplace(
-      CutAtCharacter(name.empty() ? path : name, CommandTextBytes));
+      CutAtCharacter(name.empty() ? path : name, Info(CommandField::DISCRIPTION).byteLimit));
   if (!folder.empty() && !name.empty()) c[CommandField::WORKDIR].emplace(folder);
   return c;
 }

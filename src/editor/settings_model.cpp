@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/system_value.h"
 #include "editor/texts.h"
 #include "platform/cp932.h"
 #include "settings/command_table.h"
@@ -98,6 +99,11 @@ std::optional<std::string> SettingsModel::SystemText(std::string_view key) const
 ValueProblem SettingsModel::SetSystemText(std::string_view key, std::string_view value) {
   ValueProblem problem = CheckValue(value);
   if (problem != ValueProblem::None) return problem;
+  const SystemKey* schema = FindSystemKey(key);
+  if (schema && !document_.Find(kSystem, key) && DefaultText(*schema) == value) {
+    std::erase_if(systemEdits_, [&](const auto& e) { return SameTextIgnoringCase(e.first, key); });
+    return problem;
+  }
   for (auto& [name, edited] : systemEdits_) {
     if (SameTextIgnoringCase(name, key)) {
       edited = value;
@@ -106,6 +112,15 @@ ValueProblem SettingsModel::SetSystemText(std::string_view key, std::string_view
   }
   systemEdits_.emplace_back(key, value);
   return problem;
+}
+
+void SettingsModel::ResetSystemText(std::string_view key) {
+  const SystemKey* schema = FindSystemKey(key);
+  if (!document_.Find(kSystem, key)) {
+    std::erase_if(systemEdits_, [&](const auto& e) { return SameTextIgnoringCase(e.first, key); });
+  } else if (schema) {
+    SetSystemText(key, DefaultText(*schema).value_or(""));
+  }
 }
 
 std::vector<KeyWrite> SettingsModel::Writes() const {

@@ -63,7 +63,11 @@ class SettingsModel {
 
   // A [SYSTEM] value as it stands after the edits; nullopt while the key is not in the file.
   std::optional<std::string> SystemText(std::string_view key) const;
+  // A value that reads as the key's default, given to a key the file lacks, writes nothing.
   ValueProblem SetSystemText(std::string_view key, std::string_view value);
+  // Back to what the file would read with the key missing: nothing written where it is
+  // missing, its default text where it is present (an empty value for a screen default).
+  void ResetSystemText(std::string_view key);
 
   // What a save writes, against the file as it was read.
   std::vector<KeyWrite> Writes() const;
