@@ -7,9 +7,8 @@ namespace quib::editor {
 SystemProblem CheckSystemValue(const SystemKey& key, std::string_view value) {
   if (key.value != ValueKind::Number && key.value != ValueKind::Choice) return SystemProblem::None;
   // NUTRAL is converted strictly: the "0x" form stops the load there.
-  std::optional<std::int32_t> number = key.rule == RangeRule::WholeNumber
-                                           ? ParseStrictInteger(value)
-                                           : ParseSettingInteger(value);
+  std::optional<std::int32_t> number =
+      key.rule == RangeRule::WholeNumber ? ParseStrictInteger(value) : ParseSettingInteger(value);
   if (!number) return SystemProblem::NotANumber;
   if (*number < key.min || *number > key.max) return SystemProblem::OutOfRange;
   return SystemProblem::None;
@@ -35,7 +34,7 @@ bool SwitchIsOn(const SystemKey& key, const std::optional<std::string>& value) {
   if (key.kind == KeyKind::Text) return value.value_or(std::string(key.defaultText)) == "ON";
   std::int32_t number = IntegerValue(key, value).value_or(0);
   return key.width == StoreWidth::Byte && key.rule == RangeRule::LowByte ? (number & 0xFF) == 1
-                                                                          : number == 1;
+                                                                         : number == 1;
 }
 
 std::string SwitchText(const SystemKey& key, bool on) {

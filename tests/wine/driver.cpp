@@ -386,8 +386,8 @@ Screenshot::Screenshot(const std::string& name) {
   pixels_ = headerSize + BigEndian(bytes_, 76) * 12;
   int width = static_cast<int>(BigEndian(bytes_, 16)),
       height = static_cast<int>(BigEndian(bytes_, 20));
-  // Xvfb's depth 24 stores each pixel in a 32-bit unit, whatever bits per pixel says.
-  bytesPerPixel_ = width > 0 ? bytesPerLine_ / static_cast<std::size_t>(width) : 0;
+  // Xvfb's depth 24 packs three bytes a pixel, each line padded to the pitch it reports.
+  bytesPerPixel_ = BigEndian(bytes_, 44) / 8;
   if (bytesPerPixel_ < 3 || bytesPerPixel_ > 4) return;
   if (pixels_ + bytesPerLine_ * height > bytes_.size()) return;
   width_ = width;

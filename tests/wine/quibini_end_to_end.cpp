@@ -236,5 +236,30 @@ TEST_F(QuibIniEndToEnd, ClosingWithUnsavedChangesAsksAndNoLeavesTheFileAsItWas) 
   EXPECT_EQ(at_.SettingsBytes(), Cp932(kFile));
 }
 
+// The pictures of both pages for the guides, and what they must show: the trace picture in the
+// display's colours, and the system page in place of the command page.
+TEST_F(QuibIniEndToEnd, ScreenshotsOfBothPages) {
+  CopyFileW((L"Z:" + Wide(QUIB_EXAMPLE_INI)).c_str(), Wide(at_.folder() + "Quib.Ini").c_str(),
+            FALSE);
+  SettingsProgram editor(at_);
+  SetWindowPos(editor.window(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+  Sleep(300);
+  Screenshot commands("quibini-commands");
+  ASSERT_TRUE(commands.taken());
+  RECT picture;
+  GetWindowRect(editor.control(IdPicture), &picture);
+  // CMD0 of the example is drawn with "lr": its upper-left quadrant is red.
+  EXPECT_EQ(commands.At(picture.left + 4, picture.top + 24), RGB(255, 0, 0));
+  EXPECT_EQ(commands.At(picture.right - 4, picture.top + 24), RGB(0, 255, 0));
+
+  SetForegroundWindow(editor.window());
+  Sleep(100);
+  Press({VK_CONTROL}, VK_TAB);
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdKeyList)) != 0; }));
+  EXPECT_FALSE(IsWindowVisible(editor.control(IdList)));
+  Sleep(300);
+  EXPECT_TRUE(Screenshot("quibini-system").taken());
+}
+
 }  // namespace
 }  // namespace quib::wine

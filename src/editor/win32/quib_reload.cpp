@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "quib/texts.h"
 #include "editor/win32/controls.h"
+#include "quib/texts.h"
 
 namespace quib::editor::win32 {
 namespace {

@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-namespace quib {
-struct SystemKey;
-}
-
 namespace quib::editor::win32 {
 
 class EditorWindow;
