@@ -51,8 +51,7 @@ class Desktop : public quib::KeySynthesis {
   }
   void WaitForInputIdle(std::uint32_t, std::uint32_t) override {}
   quib::WindowHandle GetFocus() override { return attached_ ? kForeground : 0; }
-  void PostWindowMessage(quib::WindowHandle, std::uint32_t, std::uintptr_t,
-                         std::intptr_t) override {}
+  void PostCharacter(quib::WindowHandle, std::uint8_t, std::uint8_t, std::intptr_t) override {}
   bool IsIconic(quib::WindowHandle) override { return false; }
   bool IsZoomed(quib::WindowHandle) override { return false; }
   void ShowWindow(quib::WindowHandle, std::int32_t) override {}

@@ -75,17 +75,17 @@ void SendScannedKey(KeySynthesis& p, std::int16_t scanned, std::int32_t count) {
   if (shift) Release(p, vk::Shift);
 }
 
-// Double-byte characters have no keys: they go as two character messages to the focused
-// window of the foreground thread, whose focus we can see only while attached to it.
+// Double-byte characters have no keys: they go as a character message to the focused window
+// of the foreground thread, whose focus we can see only while attached to it. The wait comes
+// before the attach, so a program that stops answering never holds our input for long.
 void PostDoubleByte(KeySynthesis& p, std::uint8_t lead, std::uint8_t trail) {
   std::uint32_t process = 0;
   std::uint32_t thread = p.GetWindowThreadProcessId(p.GetForegroundWindow(), &process);
   std::uint32_t self = p.GetCurrentThreadId();
-  if (!p.AttachThreadInput(self, thread, true)) return;
+  if (thread == 0 || thread == self) return;
   p.WaitForInputIdle(process, kIdleWaitMs);
-  WindowHandle focus = p.GetFocus();
-  p.PostWindowMessage(focus, msg::Char, lead, kCharLParam);
-  p.PostWindowMessage(focus, msg::Char, trail, kCharLParam);
+  if (!p.AttachThreadInput(self, thread, true)) return;
+  p.PostCharacter(p.GetFocus(), lead, trail, kCharLParam);
   p.AttachThreadInput(self, thread, false);
 }
 

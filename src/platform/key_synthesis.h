@@ -21,8 +21,9 @@ class KeySynthesis {
   // Opens the process, waits until it is idle for input (at most timeoutMs) and closes it.
   virtual void WaitForInputIdle(std::uint32_t processId, std::uint32_t timeoutMs) = 0;
   virtual WindowHandle GetFocus() = 0;
-  virtual void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                                 std::intptr_t lParam) = 0;
+  // Posts one double-byte character of code page 932 to the window as a character message.
+  virtual void PostCharacter(WindowHandle window, std::uint8_t lead, std::uint8_t trail,
+                             std::intptr_t lParam) = 0;
   virtual bool IsIconic(WindowHandle window) = 0;
   virtual bool IsZoomed(WindowHandle window) = 0;
   virtual void ShowWindow(WindowHandle window, std::int32_t command) = 0;

@@ -1,5 +1,9 @@
 // The one seam between the portable core and the operating system, in parts by concern; a
 // function takes only the part it needs. Texts are code page 932 byte strings.
+//
+// "The class library" in this program's comments is the VCL, the class library of the
+// development system the program was designed on: the backends reproduce its application
+// object, forms, timers, boxes and shortcut-text conversion, quirks included.
 #pragma once
 
 #include "platform/dialogs.h"

@@ -1,4 +1,6 @@
 // The application object: all state the program keeps, handed to every handler.
+// Names from the design keep their spelling and case (FQuib1, Button15, Image14, Timer1,
+// PopupReshow, the settings' own keys such as DISCRIPTION); our own members are camelCase.
 #pragma once
 
 #include <stdexcept>

@@ -140,6 +140,7 @@ TEST(SendKeySequence, TheTextEndsAtItsFirstNul) {
   EXPECT_EQ(desktop.Send(std::string_view("a\0b", 3)), "down 65, up 65");
 }
 
+// The wait for the program comes before the attach, so a hung program holds no attach.
 TEST(SendKeySequence, DoubleByteCharacterIsPostedToTheForegroundFocusWhileAttached) {
   Desktop desktop;
   desktop.Send(test::Sjis("あ"));
@@ -171,7 +172,8 @@ TEST(SendKeySequence, DoubleByteCharacterIsSkippedWhenInputCannotBeAttached) {
     Desktop desktop;
     setup.apply(desktop);
     EXPECT_EQ(desktop.Send(test::Sjis("aあb")), "down 65, up 65, down 66, up 66");
-    EXPECT_TRUE(desktop.sim.idleWaits().empty());
+    // Only another program's thread is waited for, whether or not it then lets us attach.
+    EXPECT_EQ(desktop.sim.idleWaits().size(), std::string_view(setup.why) == "attach refused");
   }
 }
 

@@ -28,14 +28,14 @@ class PrintingDesktop : public quib::sim::SimPlatform {
       std::printf("%s %d\n", up ? "up" : "down", vk);
     }
   }
-  void PostWindowMessage(quib::WindowHandle, std::uint32_t message, std::uintptr_t wParam,
-                         std::intptr_t) override {
-    if (message != quib::msg::Char) return;
-    const int byte = static_cast<std::uint8_t>(wParam);
-    if (json_) {
-      std::printf("{\"event\":\"char\",\"byte\":%d}\n", byte);
-    } else {
-      std::printf("char %d\n", byte);
+  void PostCharacter(quib::WindowHandle, std::uint8_t lead, std::uint8_t trail,
+                     std::intptr_t) override {
+    for (const int byte : {lead, trail}) {
+      if (json_) {
+        std::printf("{\"event\":\"char\",\"byte\":%d}\n", byte);
+      } else {
+        std::printf("char %d\n", byte);
+      }
     }
   }
 

@@ -324,7 +324,7 @@ bool SimPlatform::AttachThreadInput(std::uint32_t from, std::uint32_t to, bool a
 }
 
 void SimPlatform::WaitForInputIdle(std::uint32_t processId, std::uint32_t timeoutMs) {
-  idleWaits_.push_back({processId, timeoutMs});
+  idleWaits_.push_back({processId, timeoutMs, !attached_.empty()});
 }
 
 // With our input attached to the foreground thread, the focus is that thread's window.
@@ -334,9 +334,11 @@ WindowHandle SimPlatform::GetFocus() {
   return 0;
 }
 
-void SimPlatform::PostWindowMessage(WindowHandle window, std::uint32_t message,
-                                    std::uintptr_t wParam, std::intptr_t) {
-  if (message == msg::Char) record(CharEvent{window, static_cast<std::uint8_t>(wParam)});
+// A window of a double-byte code page reads the character as its two bytes.
+void SimPlatform::PostCharacter(WindowHandle window, std::uint8_t lead, std::uint8_t trail,
+                                std::intptr_t) {
+  record(CharEvent{window, lead});
+  record(CharEvent{window, trail});
 }
 
 bool SimPlatform::IsIconic(WindowHandle window) {

@@ -31,6 +31,7 @@ struct QueuedAnswer {
 struct IdleWait {
   std::uint32_t process = 0;
   std::uint32_t timeoutMs = 0;
+  bool attached = false;  // our input was attached to a thread meanwhile
   friend bool operator==(const IdleWait&, const IdleWait&) = default;
 };
 
@@ -170,8 +171,8 @@ class SimPlatform : public Platform {
   bool AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) override;
   void WaitForInputIdle(std::uint32_t processId, std::uint32_t timeoutMs) override;
   WindowHandle GetFocus() override;
-  void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                         std::intptr_t lParam) override;
+  void PostCharacter(WindowHandle window, std::uint8_t lead, std::uint8_t trail,
+                     std::intptr_t lParam) override;
   bool IsIconic(WindowHandle window) override;
   bool IsZoomed(WindowHandle window) override;
   void ShowWindow(WindowHandle window, std::int32_t command) override;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/win32/code_page.h"
+#include "platform/win32/foreground.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/window_text.h"
 #include "quib/texts.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr WORD EditId = 100;
 constexpr WORD PromptId = 101;
 constexpr std::size_t MaxValueBytes = 255;
+constexpr UINT WM_BRING_TO_FRONT = WM_APP + 1;
 
 // A dialog template in memory: DLGTEMPLATE and its items, each aligned to a DWORD.
 class DialogTemplate {
@@ -99,8 +101,13 @@ INT_PTR CALLBACK QueryProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
       SetWindowTextW(edit, query->value.c_str());
       SendMessageW(edit, EM_SETSEL, 0, -1);
       CentreOnScreen(dialog);
+      // Asked for from a chord over another program: once shown, it takes the front.
+      PostMessageW(dialog, WM_BRING_TO_FRONT, 0, 0);
       return TRUE;
     }
+    case WM_BRING_TO_FRONT:
+      BringToFront(dialog);
+      return TRUE;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK) {
         auto* query = reinterpret_cast<Query*>(GetWindowLongPtrW(dialog, DWLP_USER));
@@ -122,8 +129,9 @@ INT_PTR CALLBACK QueryProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 bool Win32Platform::InputQuery(std::string_view caption, std::string_view prompt,
                                std::string& value) {
   constexpr WORD Button = 0x0080, Edit = 0x0081, Static = 0x0082;
-  DialogTemplate t(DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, 180, 63,
-                   L"MS Shell Dlg", 9);
+  DialogTemplate t(
+      DS_MODALFRAME | DS_SETFONT | DS_SETFOREGROUND | WS_POPUP | WS_CAPTION | WS_SYSMENU, 180, 63,
+      L"MS Shell Dlg", 9);
   t.Item(Static, PromptId, SS_LEFT | SS_NOPREFIX, 8, 8, 164, 8, L"");
   t.Item(Edit, EditId, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 8, 19, 164, 12, L"");
   t.Item(Button, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 38, 41, 50, 14, Widen(text::InputOk));

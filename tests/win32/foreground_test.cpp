@@ -1,0 +1,110 @@
+// Other programs' windows under the real window manager: one that stopped answering holds
+// nothing of ours, and a double-byte character arrives as one character.
+#include "platform/win32/win32_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/win32/handles.h"
+#include "support/sjis.h"
+
+namespace quib::win32 {
+namespace {
+
+using test::Sjis;
+
+std::vector<WPARAM> received;
+
+LRESULT CALLBACK Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CHAR) received.push_back(wParam);
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void Pump() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
+// A window whose thread stops reading its messages for a while, as a program that hangs.
+class HungWindow {
+ public:
+  HungWindow() {
+    ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    thread_ = CreateThread(nullptr, 0, Run, this, 0, &threadId_);
+    WaitForSingleObject(ready_, 5000);
+  }
+  ~HungWindow() {
+    WaitForSingleObject(thread_, 10000);
+    CloseHandle(thread_);
+    CloseHandle(ready_);
+  }
+  HWND window() const { return window_; }
+  DWORD thread() const { return threadId_; }
+
+ private:
+  static DWORD WINAPI Run(LPVOID self) {
+    auto* hung = static_cast<HungWindow*>(self);
+    hung->window_ = CreateWindowExW(0, L"STATIC", L"hung", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                    200, 100, nullptr, nullptr, nullptr, nullptr);
+    SetEvent(hung->ready_);
+    Sleep(3000);  // long enough to tell a wait from none; short enough to end the case
+    DestroyWindow(hung->window_);
+    return 0;
+  }
+
+  HANDLE ready_ = nullptr, thread_ = nullptr;
+  DWORD threadId_ = 0;
+  HWND window_ = nullptr;
+};
+
+class Foreground : public ::testing::Test {
+ protected:
+  Win32Platform platform{GetModuleHandleW(nullptr)};
+};
+
+TEST_F(Foreground, AHungWindowIsNeitherAttachedToNorWaitedForWhenShown) {
+  HungWindow hung;
+  ASSERT_NE(hung.window(), nullptr);
+  const DWORD start = GetTickCount();
+  EXPECT_FALSE(platform.AttachThreadInput(GetCurrentThreadId(), hung.thread(), true));
+  platform.ShowWindow(ToNumber(hung.window()), SW_MAXIMIZE);
+  EXPECT_LT(GetTickCount() - start, 1500u) << "waited for the hung window";
+}
+
+TEST_F(Foreground, ADoubleByteCharacterArrivesAsOneCharacterInEitherKindOfWindow) {
+  WNDCLASSW wide = {};
+  wide.lpfnWndProc = Record;
+  wide.lpszClassName = L"QuibWideReceiver";
+  RegisterClassW(&wide);
+  WNDCLASSA narrow = {};
+  narrow.lpfnWndProc = Record;
+  narrow.lpszClassName = "QuibNarrowReceiver";
+  RegisterClassA(&narrow);
+  const std::string a = Sjis("あ");
+  const auto lead = static_cast<std::uint8_t>(a[0]), trail = static_cast<std::uint8_t>(a[1]);
+
+  HWND unicode = CreateWindowExW(0, L"QuibWideReceiver", L"", WS_POPUP, 0, 0, 1, 1, nullptr,
+                                 nullptr, nullptr, nullptr);
+  received.clear();
+  platform.PostCharacter(ToNumber(unicode), lead, trail, 0x00010001);
+  Pump();
+  EXPECT_EQ(received, (std::vector<WPARAM>{0x3042}));
+  DestroyWindow(unicode);
+
+  // A window that reads bytes gets them in the system's code page, here 932 as the tests run.
+  HWND bytes = CreateWindowExA(0, "QuibNarrowReceiver", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                               nullptr, nullptr);
+  received.clear();
+  platform.PostCharacter(ToNumber(bytes), lead, trail, 0x00010001);
+  Pump();
+  if (GetACP() == 932) {
+    EXPECT_EQ(received, (std::vector<WPARAM>{lead, trail}));
+  } else {
+    EXPECT_EQ(received.size(), 1u);
+  }
+  DestroyWindow(bytes);
+}
+
+}  // namespace
+}  // namespace quib::win32
