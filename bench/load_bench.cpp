@@ -1,7 +1,7 @@
 // LoadSettings of full files of 10, 30 and 100 commands with the portable reader.
 #include <benchmark/benchmark.h>
 
-#include "settings/ini_file.h"
+#include "platform/portable/ini_document.h"
 #include "settings/system_settings.h"
 #include "support/settings_fixtures.h"
 #include "support/started_program.h"

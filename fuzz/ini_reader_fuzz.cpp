@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "settings/ini_file.h"
+#include "platform/portable/ini_document.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/portable/ini_document.h"
 #include "platform/sim/sim_platform.h"
-#include "settings/ini_file.h"
 
 namespace quib::fuzz {
 

@@ -10,15 +10,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/win32/code_page.h"
+#include "platform/win32/settings_file.h"
 #include "quib/quib.h"
-#include "settings/ini_file.h"
-#include "settings/portable_settings_reader.h"
 #include "settings/system_settings.h"
 #include "support/settings_fixtures.h"
 
@@ -57,7 +57,7 @@ bool WaitFor(const std::function<bool()>& condition, double seconds) {
 // --- write-ini ------------------------------------------------------------------------------
 
 int WriteIni(const std::string& folder) {
-  return ReplaceFileAtomically(folder + "\\Quib.Ini", test::FullSettingsFile()) ? 0 : 1;
+  return win32::Win32Files().Replace(folder + "\\Quib.Ini", test::FullSettingsFile()) ? 0 : 1;
 }
 
 // --- startup --------------------------------------------------------------------------------
@@ -146,12 +146,30 @@ int MeasureStartUp(const std::string& exe, int runs, bool bare) {
 
 // --- load -----------------------------------------------------------------------------------
 
+// The settings file as the backend read it before it had its own reader: one profile-function
+// call per key, each of which reads the file again.
+class ProfileReader : public SettingsReader {
+ public:
+  explicit ProfileReader(std::string path) : path_(std::move(path)) {}
+  std::string ReadText(std::string_view section, std::string_view key,
+                       std::string_view defaultText) override {
+    char value[1024] = {};
+    DWORD length = GetPrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
+                                            std::string(defaultText).c_str(), value, sizeof value,
+                                            path_.c_str());
+    return std::string(value, strnlen(value, length));
+  }
+
+ private:
+  std::string path_;
+};
+
 // The real backend in every other respect, so both loads pay the same key-name look-ups.
-class PortableReaderPlatform : public win32::Win32Platform {
+class ProfileReaderPlatform : public win32::Win32Platform {
  public:
   using Win32Platform::Win32Platform;
   std::unique_ptr<SettingsReader> OpenSettings(const std::string& path) override {
-    return OpenPortableSettings(path);
+    return std::make_unique<ProfileReader>(path);
   }
 };
 
@@ -186,8 +204,8 @@ bool SameTable(const Quib& a, const Quib& b) {
 
 int MeasureLoad(const std::string& folder) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  win32::Win32Platform profilePlatform(instance);
-  PortableReaderPlatform portablePlatform(instance);
+  ProfileReaderPlatform profilePlatform(instance);
+  win32::Win32Platform portablePlatform(instance);
   Quib profile(profilePlatform);
   Quib portable(portablePlatform);
   profile.programFolder = portable.programFolder = folder + "\\";

@@ -12,7 +12,7 @@
 
 #include "editor/command_keys.h"
 #include "editor/value_text.h"
-#include "settings/ini_file.h"
+#include "platform/portable/ini_document.h"
 
 namespace quib::editor {
 
@@ -42,7 +42,7 @@ class SettingsModel {
  public:
   explicit SettingsModel(std::string bytes = {});
 
-  const std::string& bytes() const { return document_.bytes(); }
+  const std::string& bytes() const { return document_.text(); }
 
   // The table in order: entry i is saved as CMDi.
   std::size_t commandCount() const { return commands_.size(); }

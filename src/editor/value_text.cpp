@@ -1,7 +1,7 @@
 #include "editor/value_text.h"
 
 #include "platform/cp932.h"
-#include "settings/ini_file.h"
+#include "platform/portable/ini_document.h"
 
 namespace quib::editor {
 namespace {

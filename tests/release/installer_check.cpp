@@ -113,13 +113,14 @@ std::wstring Quoted(const fs::path& path) {
 }
 
 // Every file and folder under a folder with its size and time of last change.
-using Snapshot = std::map<std::wstring, std::pair<std::uintmax_t, fs::file_time_type>>;
+using Snapshot = std::map<std::wstring, std::pair<std::uintmax_t, long long>>;
 Snapshot SnapshotOf(const fs::path& folder) {
   Snapshot snapshot;
   std::error_code error;
   for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
     std::uintmax_t size = entry.is_regular_file() ? entry.file_size() : 0;
-    snapshot[fs::relative(entry.path(), folder).wstring()] = {size, entry.last_write_time()};
+    snapshot[fs::relative(entry.path(), folder).wstring()] = {
+        size, entry.last_write_time().time_since_epoch().count()};
   }
   return snapshot;
 }

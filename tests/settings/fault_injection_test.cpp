@@ -12,7 +12,8 @@
 #include <variant>
 
 #include "engine/tick.h"
-#include "settings/ini_file.h"
+#include "platform/portable/ini_document.h"
+#include "platform/portable/posix_files.h"
 #include "settings/system_settings.h"
 #include "support/settings_fixtures.h"
 #include "support/sjis.h"
@@ -314,11 +315,13 @@ TEST_F(WriteFaults, ReadOnlyFile) {
   ExpectFailureHandled();
 }
 
-TEST_F(WriteFaults, TemporaryFileCannotBeCreated) {
+// The temporary file takes a fresh name, so what occupies a name it might have had is no fault.
+TEST_F(WriteFaults, AnOccupiedTemporaryNameIsNoFault) {
   fs::create_directories(program.iniPath + ".tmp/occupied");
   Gesture();
-  Gesture();
-  ExpectFailureHandled();
+  EXPECT_EQ(program.ReadSettingsBytes(),
+            IniDocument(kGestureFile).WithValue("SYSTEM", "LINK", "lr"));
+  EXPECT_TRUE(fs::is_directory(program.iniPath + ".tmp/occupied"));
 }
 
 // A file-size limit below the file's size fails the write as a full disk does.

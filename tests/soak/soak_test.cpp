@@ -9,7 +9,7 @@
 #include <string>
 #include <variant>
 
-#include "settings/ini_file.h"
+#include "platform/portable/ini_document.h"
 #include "support/started_program.h"
 
 namespace quib {

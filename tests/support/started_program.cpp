@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "settings/ini_file.h"
+#include "platform/portable/posix_files.h"
 
 namespace quib::test {
 

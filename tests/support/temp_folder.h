@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "settings/ini_file.h"
+#include "platform/portable/posix_files.h"
 
 namespace quib::test {
 
@@ -25,7 +25,7 @@ class TempFolder {
   std::string path() const { return path_.string() + "/"; }
   std::string file(const std::string& name) const { return (path_ / name).string(); }
   void Write(const std::string& name, std::string_view bytes) const {
-    ReplaceFileAtomically(file(name), bytes);
+    PosixFiles().Replace(file(name), bytes);
   }
   std::string Read(const std::string& name) const {
     return ReadWholeFile(file(name)).value_or("<missing>");

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/portable/posix_files.h"
 #include "support/sjis.h"
 
 namespace quibtool {

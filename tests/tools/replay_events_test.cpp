@@ -54,7 +54,9 @@ TEST(ReplayEvents, EachDesktopEffectHasItsJsonForm) {
       {ChdirEvent{"C:\\nowhere", false},
        R"({"event":"chdir","t":7,"dir":"C:\\nowhere","ok":false})"},
       {WriteEvent{"SYSTEM", "LINK", "lr", true},
-       R"({"event":"write","t":7,"section":"SYSTEM","key":"LINK","value":"lr"})"},
+       R"({"event":"write","t":7,"section":"SYSTEM","key":"LINK","value":"lr","ok":true})"},
+      {WriteEvent{"SYSTEM", "LINK", "lr", false},
+       R"({"event":"write","t":7,"section":"SYSTEM","key":"LINK","value":"lr","ok":false})"},
       {SleepEvent{500}, R"({"event":"sleep","t":7,"ms":500})"},
       {TooltipsEvent{false}, R"({"event":"tooltips","t":7,"on":false})"},
   };
@@ -75,12 +77,46 @@ TEST(ReplayEvents, ReplaysOwnEventsAndThePlainRendering) {
             R"({"event":"gesture","t":130,"trace":"lR","samples":12,"armed":true,)"
             R"("dispatched":false})");
   EXPECT_EQ(JsonLine(ExitEvent(9000, 0)), R"({"event":"exit","t":9000,"code":0})");
-  EXPECT_EQ(PlainLine(*ToReplayEvent({1250, ShellExecuteEvent{"open", "x.exe", "", "", 5, 42}})),
-            R"(    1250 ms  shell_execute verb="open" file="x.exe" params="" dir="" show=5 )"
-            R"(result=42)");
-  EXPECT_EQ(PlainLine(*ToReplayEvent(
-                {0, TrayEvent{TrayOp::Add, 0, "Plimsorvane 2.1", Picture::Program, 10}})),
-            R"(       0 ms  tray op=add id=0 tip="Plimsorvane 2.1" picture=program)");
+  EXPECT_EQ(JsonLine(SettingsWriteEvent(5, "CMD0", "CMDLINE", quib::test::Sjis("メモ帳"), false)),
+            R"({"event":"settings_write","t":5,"section":"CMD0","key":"CMDLINE",)"
+            R"("value":"メモ帳","ok":false})");
+}
+
+// The readable line names what a number means; JSON keeps the bare numbers.
+TEST(ReplayEvents, ThePlainLineNamesTheNumbers) {
+  const struct {
+    sim::Event event;
+    const char* plain;
+  } cases[] = {
+      {ShellExecuteEvent{"open", "x.exe", "", "", 5, 42},
+       R"(shell_execute verb="open" file="x.exe" params="" dir="" show=5 (SW_SHOW) )"
+       R"(result=42 (started))"},
+      {ShellExecuteEvent{"open", "x.exe", "", "", 3, 2},
+       R"(shell_execute verb="open" file="x.exe" params="" dir="" show=3 (SW_SHOWMAXIMIZED) )"
+       R"(result=2 (ERROR_FILE_NOT_FOUND))"},
+      {TrayEvent{TrayOp::Add, 0, "Plimsorvane 2.1", Picture::Program, 10},
+       R"(tray op=add id=0 (program icon) tip="Plimsorvane 2.1" picture=program)"},
+      {KeyEvent{0x12, false}, "key vk=18 (Alt) up=false"},
+      {KeyEvent{0x74, true}, "key vk=116 (F5) up=true"},
+      {KeyEvent{0xE9, true}, "key vk=233 up=true"},
+      {CharEvent{0, 'a'}, "char byte=97 ('a')"},
+      {CharEvent{0, 0x82}, "char byte=130"},
+      {ShowWindowEvent{100, 9}, "show_window cmd=9 (SW_RESTORE)"},
+      {WinExecEvent{"QuibIni.exe", 1}, R"(winexec cmdline="QuibIni.exe" show=1 (SW_SHOWNORMAL))"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlainLine(*ToReplayEvent({1250, c.event})), std::string("    1250 ms  ") + c.plain);
+  }
+  EXPECT_EQ(JsonLine(*ToReplayEvent({0, KeyEvent{0x12, false}})),
+            R"({"event":"key","t":0,"vk":18,"up":false})");
+}
+
+TEST(ReplayEvents, OnlyThePictureChangesOfTheIconArePictureEvents) {
+  EXPECT_TRUE(
+      IsPictureEvent(*ToReplayEvent({0, TrayEvent{TrayOp::Modify, 0, "", Picture::Image15, 15}})));
+  EXPECT_FALSE(
+      IsPictureEvent(*ToReplayEvent({0, TrayEvent{TrayOp::Add, 0, "", Picture::Program, 10}})));
+  EXPECT_FALSE(IsPictureEvent(*ToReplayEvent({0, KeyEvent{0x12, false}})));
 }
 
 }  // namespace

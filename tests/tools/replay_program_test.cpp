@@ -19,13 +19,31 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.value_or("");
 }
 
+// Everything a replay hands out, kept.
+struct ReplayOutcome {
+  std::vector<ReplayEvent> events;
+  std::vector<std::string> notes, pictures;
+  int status = 0;
+};
+
+ReplayOutcome Collect(const Script& script, const std::string& folder,
+                      std::optional<std::string> png = std::nullopt) {
+  ReplayOutcome outcome;
+  ReplayOutput output;
+  output.event = [&](const ReplayEvent& e) { outcome.events.push_back(e); };
+  output.note = [&](const std::string& n) { outcome.notes.push_back(n); };
+  output.picture = [&](const std::string& p) { outcome.pictures.push_back(p); };
+  outcome.status = RunReplay(script, {folder, folder + "Quib.Ini", std::move(png)}, output);
+  return outcome;
+}
+
 // The program folder is a fresh copy, so the program's writes never reach the kept files; it
 // appears in the expected stream as {FOLDER}/.
 std::string Replay(const quib::test::TempFolder& folder, const std::filesystem::path& settings,
                    const std::filesystem::path& script, ReplayOutcome* outcome = nullptr,
                    std::optional<std::string> png = std::nullopt) {
   folder.Write("Quib.Ini", ReadFile(settings));
-  ReplayOutcome result = RunReplay(ParseScript(ReadFile(script)), {folder.path(), png});
+  ReplayOutcome result = Collect(ParseScript(ReadFile(script)), folder.path(), png);
   std::string stream;
   for (const ReplayEvent& event : result.events) stream += JsonLine(event) + "\n";
   for (std::size_t at; (at = stream.find(folder.path())) != std::string::npos;) {
@@ -72,12 +90,12 @@ TEST(ReplayProgram, EachTraceDrawingBecomesAPicture) {
 TEST(ReplayProgram, WhatTheScriptCannotDoIsNoted) {
   quib::test::TempFolder folder;
   folder.Write("Quib.Ini", "[SYSTEM]\r\nINTERVAL=0\r\n");
-  ReplayOutcome stopped = RunReplay(ParseScript("tick 3\n"), {folder.path(), {}});
+  ReplayOutcome stopped = Collect(ParseScript("tick 3\n"), folder.path());
   EXPECT_EQ(stopped.notes, std::vector<std::string>{"line 1: Timer1 is not running: 0 of 3 "
                                                     "ticks ran"});
   EXPECT_EQ(stopped.status, 0);
 
-  ReplayOutcome ended = RunReplay(ParseScript("close\ntick\n"), {folder.path(), {}});
+  ReplayOutcome ended = Collect(ParseScript("close\ntick\n"), folder.path());
   EXPECT_EQ(ended.notes, std::vector<std::string>{"line 2: the program has ended; the rest of "
                                                   "the script is not run"});
   EXPECT_EQ(ended.status, 2);

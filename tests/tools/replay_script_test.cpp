@@ -55,6 +55,32 @@ TEST(ReplayScript, ReadsEveryCommandWithItsArguments) {
   EXPECT_TRUE(std::holds_alternative<CloseStep>(s.steps[16].action));
 }
 
+// As users write them: commands in any case, a byte-order mark, the key names HOTKEY takes.
+TEST(ReplayScript, CommandsAndKeysAsUsersWriteThem) {
+  Script s = ParseScript(
+      "\xEF\xBB\xBFScreen 800 600\n"
+      "DOWN Enter esc SPACE Del PgUp pgdn Home End Ins BkSp Tab Left up\n"
+      "Tick 2\n");
+  EXPECT_EQ(s.screenWidth, 800);
+  ASSERT_EQ(s.steps.size(), 2u);
+  EXPECT_EQ(std::get<KeysStep>(s.steps[0].action).vks,
+            (std::vector<std::int32_t>{0x0D, 0x1B, 0x20, 0x2E, 0x21, 0x22, 0x24, 0x23, 0x2D, 0x08,
+                                       0x09, 0x25, 0x26}));
+  EXPECT_EQ(std::get<TickStep>(s.steps[1].action).count, 2);
+}
+
+// A message shows a word cut to a readable length: a 10 MB name is not echoed whole.
+TEST(ReplayScript, AHugeWordIsShownCut) {
+  try {
+    ParseScript(std::string(10u << 20, 'x') + "\n");
+    ADD_FAILURE() << "no error";
+  } catch (const ScriptError& e) {
+    const std::string what = e.what();
+    EXPECT_LT(what.size(), 200u);
+    EXPECT_NE(what.find("(10485760 bytes)"), std::string::npos) << what;
+  }
+}
+
 TEST(ReplayScript, DefaultsAndAnImplicitStart) {
   Script s = ParseScript("\n   \n# nothing but comments\ntick 2\n");
   EXPECT_EQ(s.screenWidth, 1024);
@@ -90,6 +116,15 @@ TEST(ReplayScript, AMalformedLineIsNamedByItsNumber) {
       {"write SYSTEM MODE\n", 1, "write takes 3 arguments"},
       {"answer ok \"\xF0\x9F\x98\x80\"\n", 1, "outside code page 932"},
       {"close now\n", 1, "close takes 0 arguments"},
+      {"screen 16385 768\n", 1, "not a number from 1 to 16384"},
+      {"write \"\" MODE 1\n", 1, "the section is empty"},
+      {"write \"A]B\" MODE 1\n", 1, "section name cannot hold \"]\""},
+      {"write SYSTEM \"\" 1\n", 1, "the key is empty"},
+      {"write SYSTEM MODE=2 1\n", 1, "a key cannot hold \"=\""},
+      {"write SYSTEM \"MO\rDE\" 1\n", 1, "a key cannot hold"},
+      {"write SYSTEM MODE \"1\r[CMD0]\"\n", 1, "a value cannot hold a line break"},
+      {"drop C:\\a\"b.txt\n", 1, "a double quote inside a word"},
+      {"drop \"C:\\a b\"c.txt\n", 1, "a double quote inside a word"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

@@ -13,7 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "settings/ini_file.h"
+#include "platform/portable/ini_store.h"
+#include "platform/portable/settings_document.h"
+#include "platform/win32/settings_file.h"
 
 namespace {
 
@@ -121,24 +123,26 @@ ReadResult RealRead(const std::string& path, const std::string& section, const s
   return {std::string(buffer, lstrlenA(buffer)), count};
 }
 
-// The way the portable backend reads: the whole file once, then one document per reader.
+const quib::win32::Win32Cp932 kCodec;
+
+// The way the backend reads: the whole file once, then one document per reader.
 ReadResult OurRead(const std::string& path, const std::string& section, const std::string& key) {
-  std::optional<std::string> bytes = quib::ReadWholeFile(path);
-  std::optional<std::string> value;
-  if (bytes) value = quib::IniDocument(*bytes).Find(section, key);
-  std::string text = value.value_or(kDefault);
+  quib::win32::Win32Files files;
+  std::string text =
+      quib::IniStore(files, kCodec).OpenSettings(path)->ReadText(section, key, kDefault);
   return {text, static_cast<DWORD>(text.size())};
 }
 
-// The way the portable backend writes.
+// The way the backend writes.
 bool OurWrite(const std::string& path, const std::string& section, const std::string& key,
               const std::string& value) {
-  quib::IniDocument document(quib::ReadWholeFile(path).value_or(std::string()));
-  return quib::ReplaceFileAtomically(path, document.WithValue(section, key, value));
+  quib::win32::Win32Files files;
+  return quib::IniStore(files, kCodec).WriteSettingText(path, section, key, value);
 }
 
 std::string FileBytes(const std::string& path) {
-  return quib::ReadWholeFile(path).value_or(kMissingFile);
+  quib::FileContent content = quib::win32::Win32Files().ReadWhole(path);
+  return content.state == quib::FileState::Read ? content.bytes : kMissingFile;
 }
 
 class WorkFolder {

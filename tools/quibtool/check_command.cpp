@@ -3,6 +3,7 @@
 
 #include "check_rules.h"
 #include "commands.h"
+#include "input_file.h"
 #include "text_io.h"
 
 namespace quibtool {
@@ -50,10 +51,8 @@ int CheckCommand(const Args& args) {
     if (a == "--json") {
       json = true;
     } else if (a.starts_with("--") || file) {
-      std::fprintf(stderr,
-                   "quibtool check: unexpected argument \"%s\"\n"
-                   "usage: quibtool check [--json] [FILE]\n",
-                   a.c_str());
+      std::fprintf(stderr, "quibtool check: unexpected argument \"%s\"\nusage: %s\n", a.c_str(),
+                   std::string(kCheckUsage).c_str());
       return 2;
     } else {
       file = a;
@@ -61,12 +60,13 @@ int CheckCommand(const Args& args) {
   }
   std::string path = file.value_or("Quib.Ini");
   // The program would run on defaults without the file; a check of it is surely a mistake.
-  std::optional<std::string> bytes = quib::ReadWholeFile(path);
-  if (!bytes) {
-    std::fprintf(stderr, "quibtool check: cannot read %s\n", path.c_str());
-    return 1;
+  InputFile input = ReadInputFile(path, kSettingsLimit);
+  if (!input.bytes) {
+    std::fprintf(stderr, "quibtool check: cannot read %s: %s\n", path.c_str(),
+                 input.reason.c_str());
+    return 3;
   }
-  std::vector<Finding> findings = CheckSettings(*bytes);
+  std::vector<Finding> findings = CheckSettings(*input.bytes);
   if (json) {
     for (const Finding& f : findings) std::puts(JsonFinding(f).c_str());
   } else {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ini_outline.h"
-#include "settings/ini_file.h"
+#include "platform/portable/ini_document.h"
 
 namespace quibtool {
 

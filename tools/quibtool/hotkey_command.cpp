@@ -12,7 +12,7 @@ int HotkeyCommand(const Args& args) {
   std::optional<std::string> text;
   if (args.size() == (json ? 2u : 1u)) text = Utf8ToCp932(args.back());
   if (!text) {
-    std::fputs("usage: quibtool hotkey [--json] TEXT\n", stderr);
+    std::fprintf(stderr, "usage: %s\n", std::string(kHotkeyUsage).c_str());
     return 2;
   }
   quib::sim::SimPlatform sim("./");

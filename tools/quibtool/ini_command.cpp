@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "commands.h"
+#include "input_file.h"
+#include "platform/portable/posix_files.h"
+#include "platform/portable/settings_document.h"
 #include "quib/texts.h"
-#include "settings/ini_file.h"
 #include "settings/integer_syntax.h"
 #include "settings/settings_file.h"
 #include "text_io.h"
@@ -13,16 +15,28 @@ namespace quibtool {
 namespace {
 
 int Usage() {
-  std::fputs(
-      "usage: quibtool ini get FILE SECTION KEY [DEFAULT] | ini int FILE SECTION KEY DEFAULT | "
-      "ini set FILE SECTION KEY VALUE\n",
-      stderr);
+  std::fprintf(stderr, "usage: %s\n", std::string(kIniUsage).c_str());
   return 2;
 }
 
-std::optional<std::string> Read(const std::string& file, const std::string& section,
-                                const std::string& key) {
-  return quib::IniDocument(quib::ReadWholeFile(file).value_or(std::string())).Find(section, key);
+// The program reads a missing file as an empty one; a file that is there but cannot be read
+// (a folder, a device) is reported instead.
+struct Lookup {
+  std::optional<std::string> value;
+  std::string problem;
+};
+
+Lookup Read(const std::string& file, const std::string& section, const std::string& key) {
+  InputFile input = ReadInputFile(file, kSettingsLimit);
+  if (!input.bytes && !input.missing) return {std::nullopt, input.reason};
+  quib::IconvCp932 codec;
+  quib::SettingsDocument document(input.bytes.value_or(std::string()), codec);
+  return {document.Find(section, key), {}};
+}
+
+int CannotRead(const std::string& file, const std::string& reason) {
+  std::fprintf(stderr, "quibtool ini: cannot read %s: %s\n", file.c_str(), reason.c_str());
+  return 3;
 }
 
 }  // namespace
@@ -40,8 +54,9 @@ int IniCommand(const Args& args) {
   const std::string& section = texts[0];
   const std::string& key = texts[1];
   if (verb == "get" && texts.size() <= 3) {
-    std::string value =
-        Read(file, section, key).value_or(texts.size() == 3 ? texts[2].substr(0, 1023) : "");
+    Lookup found = Read(file, section, key);
+    if (!found.problem.empty()) return CannotRead(file, found.problem);
+    std::string value = found.value.value_or(texts.size() == 3 ? texts[2].substr(0, 1023) : "");
     std::fwrite(value.data(), 1, value.size(), stdout);
     std::fputc('\n', stdout);
     return 0;
@@ -49,12 +64,14 @@ int IniCommand(const Args& args) {
   if (verb == "int" && texts.size() == 3) {
     std::optional<std::int32_t> fallback = quib::ParseStrictInteger(texts[2]);
     if (!fallback) return Usage();
-    std::string value = Read(file, section, key).value_or(std::string());
+    Lookup found = Read(file, section, key);
+    if (!found.problem.empty()) return CannotRead(file, found.problem);
+    std::string value = found.value.value_or(std::string());
     std::printf("%d\n", quib::ParseSettingInteger(value).value_or(*fallback));
     return 0;
   }
   if (verb == "set" && texts.size() == 3) {
-    if (quib::WriteIniValue(file, section, key, texts[2])) return 0;
+    if (quib::PosixSettingsFile().store.WriteSettingText(file, section, key, texts[2])) return 0;
     std::error_code ignored;
     const std::string path = std::filesystem::absolute(file, ignored).string();
     // The path is already in the system's own encoding; only the text around it is converted.

@@ -44,7 +44,7 @@ class PrintingDesktop : public quib::sim::SimPlatform {
 };
 
 int Usage() {
-  std::fputs("usage: quibtool keys [--json] [--layout us|jp] SEQUENCE\n", stderr);
+  std::fprintf(stderr, "usage: %s\n", std::string(kKeysUsage).c_str());
   return 2;
 }
 

@@ -1,7 +1,5 @@
 #include "replay_desktop.h"
 
-#include <algorithm>
-
 #include "app/program.h"
 
 namespace quibtool {
@@ -27,18 +25,20 @@ class ReplayDesktop::GestureWatcher : public EventSink {
       std::int32_t length = e.PathLength;
       bool armed = e.PathArmed == 1;
       std::uint64_t t = desktop_.Now();
-      std::size_t before = desktop_.events().size();
+      ++desktop_.tickDepth_;
       program_.OnTimer(timer);
+      --desktop_.tickDepth_;
       if (length > 0 && armed && e.PathArmed == 0) {
         const Point span = e.GestureSpan;
         std::int32_t threshold = quib_->derived.threshold;
         bool dispatched = span.x > threshold || span.y > threshold;
-        desktop_.own_.push_back({before, GestureEvent(t, e.TraceCode, length, true, dispatched)});
+        desktop_.emit_(GestureEvent(t, e.TraceCode, length, true, dispatched));
         reported_ = true;
       } else if (length > 0 && e.PathLength == 0 && !reported_) {
-        desktop_.own_.push_back({before, GestureEvent(t, "", length, false, false)});
+        desktop_.emit_(GestureEvent(t, "", length, false, false));
       }
       if (e.PathLength == 0) reported_ = false;
+      if (desktop_.tickDepth_ == 0) desktop_.releaseHeld();
     }
     if (desktop_.afterTick) desktop_.afterTick();
   }
@@ -58,11 +58,31 @@ class ReplayDesktop::GestureWatcher : public EventSink {
   bool reported_ = false;  // the gesture now ending was already reported when evaluated
 };
 
-ReplayDesktop::ReplayDesktop(std::string programFolder)
-    : SimPlatform(std::move(programFolder)),
+ReplayDesktop::ReplayDesktop(std::string programFolder, std::string settingsPath,
+                             std::function<void(const ReplayEvent&)> emit)
+    : SimPlatform(programFolder),
+      programSettings_(programFolder + "Quib.Ini"),
+      settingsPath_(std::move(settingsPath)),
+      emit_(std::move(emit)),
       other_(AddWindow(2, 2)),
       canvas_(SimPlatform::PopupCanvas()) {
   SetForeground(other_);
+  StreamEvents([this](sim::TimedEvent event) {
+    if (auto converted = ToReplayEvent(event)) hand(*converted);
+  });
+}
+
+void ReplayDesktop::hand(const ReplayEvent& event) {
+  if (tickDepth_ > 0) {
+    held_.push_back(event);
+  } else {
+    emit_(event);
+  }
+}
+
+void ReplayDesktop::releaseHeld() {
+  for (const ReplayEvent& event : held_) emit_(event);
+  held_.clear();
 }
 
 void ReplayDesktop::HideForm(FormId form) {
@@ -78,19 +98,17 @@ void ReplayDesktop::RunMessageLoop(EventSink& sink) {
   inLoop_ = false;
 }
 
-std::vector<ReplayEvent> ReplayDesktop::MergedEvents() const {
-  std::vector<OwnEvent> own = own_;
-  std::stable_sort(own.begin(), own.end(),
-                   [](const OwnEvent& a, const OwnEvent& b) { return a.before < b.before; });
-  std::vector<ReplayEvent> merged;
-  auto next = own.begin();
-  const auto& recorded = events();
-  for (std::size_t i = 0; i <= recorded.size(); ++i) {
-    for (; next != own.end() && next->before == i; ++next) merged.push_back(next->event);
-    if (i == recorded.size()) break;
-    if (auto event = ToReplayEvent(recorded[i])) merged.push_back(std::move(*event));
-  }
-  return merged;
+const std::string& ReplayDesktop::redirect(const std::string& path) const {
+  return path == programSettings_ ? settingsPath_ : path;
+}
+
+std::unique_ptr<SettingsReader> ReplayDesktop::OpenSettings(const std::string& path) {
+  return SimPlatform::OpenSettings(redirect(path));
+}
+
+bool ReplayDesktop::WriteSettingText(const std::string& path, std::string_view section,
+                                     std::string_view key, std::string_view value) {
+  return SimPlatform::WriteSettingText(redirect(path), section, key, value);
 }
 
 }  // namespace quibtool

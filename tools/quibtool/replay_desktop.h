@@ -1,6 +1,6 @@
 // The simulated desktop as replay sets it up: another program's window in the foreground, the
-// program's gestures and trace drawings observed as they happen, and replay's own events kept
-// in their place among the desktop's.
+// program's gestures and trace drawings observed as they happen, the settings file read and
+// written where replay says, and every event handed on as it happens, in its place.
 #pragma once
 
 #include <cstdint>
@@ -15,13 +15,15 @@ namespace quibtool {
 
 class ReplayDesktop : public quib::sim::SimPlatform {
  public:
-  explicit ReplayDesktop(std::string programFolder);
+  // The program finds its settings file in programFolder; it reads and writes settingsPath.
+  ReplayDesktop(std::string programFolder, std::string settingsPath,
+                std::function<void(const ReplayEvent&)> emit);
 
-  // Replay's own events go before the desktop event recorded next.
-  void AddOwnEvent(ReplayEvent event) { own_.push_back({events().size(), std::move(event)}); }
-  std::vector<ReplayEvent> MergedEvents() const;
+  // Replay's own events go out in order with the desktop's.
+  void AddOwnEvent(const ReplayEvent& event) { hand(event); }
   // Drawings of the trace display so far: each sets the image to the screen size once.
   std::uint64_t drawings() const { return canvas_.drawings; }
+  const std::string& settingsPath() const { return settingsPath_; }
 
   // The panel is the only window of ours that takes the foreground; when it hides, the other
   // program's window gets it back, as the window manager would do.
@@ -30,6 +32,9 @@ class ReplayDesktop : public quib::sim::SimPlatform {
   // Watches the program's ticks; a second loop (a second instance that did not end) ends at
   // once instead of replaying the script again.
   void RunMessageLoop(quib::EventSink& sink) override;
+  std::unique_ptr<quib::SettingsReader> OpenSettings(const std::string& path) override;
+  bool WriteSettingText(const std::string& path, std::string_view section, std::string_view key,
+                        std::string_view value) override;
 
   // Called after each tick of either timer, with the drawings made so far.
   std::function<void()> afterTick;
@@ -60,15 +65,19 @@ class ReplayDesktop : public quib::sim::SimPlatform {
 
   class GestureWatcher;
 
-  struct OwnEvent {
-    std::size_t before;  // index of the desktop event it precedes
-    ReplayEvent event;
-  };
+  // While a tick of Timer1 runs its events wait, so that the gesture it ends goes out first.
+  void hand(const ReplayEvent& event);
+  void releaseHeld();
+  const std::string& redirect(const std::string& path) const;
 
+  std::string programSettings_;  // where the program looks for its file
+  std::string settingsPath_;     // the file it gets there
+  std::function<void(const ReplayEvent&)> emit_;
   quib::WindowHandle other_;
   CountingCanvas canvas_;
   bool inLoop_ = false;
-  std::vector<OwnEvent> own_;
+  int tickDepth_ = 0;
+  std::vector<ReplayEvent> held_;  // one tick's events at most
 };
 
 }  // namespace quibtool

@@ -16,6 +16,7 @@ struct EventField {
   std::string key;
   std::variant<std::int64_t, bool, std::string> value;  // texts in UTF-8
   bool word = false;  // a fixed name ("open", "Image14") rather than a text of the program
+  std::string label;  // what a number means ("Alt", "SW_SHOW"), for the readable line
 };
 
 struct ReplayEvent {
@@ -31,6 +32,11 @@ std::optional<ReplayEvent> ToReplayEvent(const quib::sim::TimedEvent& event);
 ReplayEvent GestureEvent(std::uint64_t t, const std::string& trace, std::int32_t samples,
                          bool armed, bool dispatched);
 ReplayEvent ExitEvent(std::uint64_t t, int code);
+// A write of the script's, as the settings program would make it; texts in code page 932.
+ReplayEvent SettingsWriteEvent(std::uint64_t t, const std::string& section, const std::string& key,
+                               const std::string& value, bool ok);
+// The events that show the program icon's picture change (hidden by --quiet-pictures).
+bool IsPictureEvent(const ReplayEvent& event);
 
 std::string JsonLine(const ReplayEvent& event);
 std::string PlainLine(const ReplayEvent& event);

@@ -1,8 +1,14 @@
 #include "replay_runner.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/program.h"
+#include "platform/portable/posix_files.h"
 #include "replay_desktop.h"
-#include "settings/ini_file.h"
 
 namespace quibtool {
 namespace {
@@ -14,14 +20,14 @@ constexpr std::uint32_t kLButtonUp = 0x0202;
 
 class Interpreter {
  public:
-  Interpreter(ReplayDesktop& desktop, const ReplayOptions& options, ReplayOutcome& outcome)
-      : desktop_(desktop), options_(options), outcome_(outcome) {}
+  Interpreter(ReplayDesktop& desktop, const ReplayOutput& output, int& status)
+      : desktop_(desktop), output_(output), status_(status) {}
 
   void Run(const std::vector<Step>& steps) {
     for (const Step& step : steps) {
       if (closed_) {
         note(step.line, "the program has ended; the rest of the script is not run");
-        outcome_.status = 2;
+        status_ = 2;
         return;
       }
       line_ = step.line;
@@ -47,7 +53,14 @@ class Interpreter {
   void operator()(const AnswerStep& s) { desktop_.QueueAnswer({s.answer, s.text, 0}); }
   void operator()(const ShellResultStep& s) { desktop_.QueueShellResult(s.result); }
   void operator()(const ChdirFailsStep&) { desktop_.FailNextChdir(); }
+  // The shell sends messages only for the icons it shows.
   void operator()(const TrayStep& s) {
+    if (desktop_.trayIcons().count(s.id) == 0) {
+      note(line_, "no icon with id " + std::to_string(s.id) +
+                      " is in the notification area; the step is not run");
+      status_ = 2;
+      return;
+    }
     switch (s.click) {
       case TrayStep::Click::Left:
         desktop_.TrayMessage(s.id, msg::LButtonDown);
@@ -70,11 +83,11 @@ class Interpreter {
   }
   // The settings program's write, which the program does not see as one of its own.
   void operator()(const WriteStep& s) {
-    std::string path = options_.programFolder + "Quib.Ini";
-    IniDocument document(ReadWholeFile(path).value_or(std::string()));
-    if (!ReplaceFileAtomically(path, document.WithValue(s.section, s.key, s.value))) {
-      note(line_, "cannot write " + path);
-      outcome_.status = 1;
+    const bool ok = PosixSettingsFile().store.WriteSettingText(desktop_.settingsPath(), s.section, s.key, s.value);
+    desktop_.AddOwnEvent(SettingsWriteEvent(desktop_.Now(), s.section, s.key, s.value, ok));
+    if (!ok) {
+      note(line_, "cannot write " + desktop_.settingsPath());
+      status_ = 1;
     }
   }
   void operator()(const StartSecondStep&) {
@@ -84,21 +97,39 @@ class Interpreter {
 
  private:
   void note(int line, const std::string& text) {
-    outcome_.notes.push_back("line " + std::to_string(line) + ": " + text);
+    output_.note("line " + std::to_string(line) + ": " + text);
   }
 
   ReplayDesktop& desktop_;
-  const ReplayOptions& options_;
-  ReplayOutcome& outcome_;
+  const ReplayOutput& output_;
+  int& status_;
   int line_ = 0;
   bool closed_ = false;
 };
 
+// Written beside its name and renamed, so that a picture is whole or absent.
+bool SavePicture(const sim::SimCanvas& canvas, const std::string& path, std::int32_t width,
+                 std::int32_t height) {
+  std::string temporary = path + ".XXXXXX";
+  int fd = mkstemp(temporary.data());
+  if (fd < 0) return false;
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);  // as a plainly created file, not mkstemp's owner-only one
+  close(fd);
+  if (canvas.SavePng(temporary, width, height) &&
+      std::rename(temporary.c_str(), path.c_str()) == 0) {
+    return true;
+  }
+  std::remove(temporary.c_str());
+  return false;
+}
+
 }  // namespace
 
-ReplayOutcome RunReplay(const Script& script, const ReplayOptions& options) {
-  ReplayOutcome outcome;
-  ReplayDesktop desktop(options.programFolder);
+int RunReplay(const Script& script, const ReplayOptions& options, const ReplayOutput& output) {
+  int status = 0;
+  ReplayDesktop desktop(options.programFolder, options.settingsPath, output.event);
   desktop.SetScreenSize(script.screenWidth, script.screenHeight);
   desktop.SetLayout(script.layout);
   std::uint64_t saved = 0;
@@ -107,21 +138,20 @@ ReplayOutcome RunReplay(const Script& script, const ReplayOptions& options) {
       for (; saved < desktop.drawings(); ++saved) {
         std::string path = *options.pngFolder + "/trace-" + std::to_string(saved + 1) + ".png";
         const sim::SimForm& popup = desktop.form(FormId::FQuib2);
-        if (desktop.canvas().SavePng(path, popup.width, popup.height)) {
-          outcome.pictures.push_back(path);
+        if (SavePicture(desktop.canvas(), path, popup.width, popup.height)) {
+          output.picture(path);
         } else {
-          outcome.notes.push_back("cannot write " + path);
-          outcome.status = 1;
+          output.note("cannot write " + path);
+          status = 1;
         }
       }
     };
   }
-  Interpreter interpreter(desktop, options, outcome);
+  Interpreter interpreter(desktop, output, status);
   desktop.SetDriver([&](sim::SimPlatform&) { interpreter.Run(script.steps); });
   int code = ProgramMain(desktop);
   if (interpreter.closed()) desktop.AddOwnEvent(ExitEvent(desktop.Now(), code));
-  outcome.events = desktop.MergedEvents();
-  return outcome;
+  return status;
 }
 
 }  // namespace quibtool

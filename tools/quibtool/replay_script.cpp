@@ -4,31 +4,55 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/shortcut_text.h"
 #include "text_io.h"
 
 namespace quibtool {
 namespace {
 
+// A word of the script as a message shows it: cut to a readable length.
+std::string Shown(std::string_view word) {
+  constexpr std::size_t kShown = 60;
+  if (word.size() <= kShown) return std::string(word);
+  std::size_t cut = kShown;
+  // Not inside a UTF-8 sequence: back to the start of the character.
+  while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(word.substr(0, cut)) + "... (" + std::to_string(word.size()) + " bytes)";
+}
+
+bool Blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
+
 // Blank-separated words; a word in double quotes may hold blanks and "#" (there is no escape,
-// so a Windows path needs none); "#" outside quotes starts a comment.
+// so a Windows path needs none); "#" outside quotes starts a comment. A double quote inside a
+// word is refused rather than split there: no path or text of the program holds one.
 std::vector<std::string> Words(std::string_view line, int number) {
   std::vector<std::string> words;
   std::size_t i = 0;
   while (i < line.size()) {
     char c = line[i];
-    if (c == ' ' || c == '\t' || c == '\r') {
+    if (Blank(c)) {
       ++i;
     } else if (c == '#') {
       break;
     } else if (c == '"') {
       std::size_t close = line.find('"', i + 1);
       if (close == std::string_view::npos) throw ScriptError(number, "unclosed double quote");
+      if (close + 1 < line.size() && !Blank(line[close + 1]) && line[close + 1] != '#') {
+        throw ScriptError(number, "a double quote inside a word: \"" +
+                                      Shown(line.substr(i, close + 2 - i)) + "\"");
+      }
       words.emplace_back(line.substr(i + 1, close - i - 1));
       i = close + 1;
     } else {
-      std::size_t end = line.find_first_of(" \t\r\"", i);
+      std::size_t end = line.find_first_of(" \t\r", i);
       if (end == std::string_view::npos) end = line.size();
-      words.emplace_back(line.substr(i, end - i));
+      std::string_view word = line.substr(i, end - i);
+      if (word.find('"') != std::string_view::npos) {
+        throw ScriptError(number, "a double quote inside a word: \"" + Shown(word) + "\"");
+      }
+      words.emplace_back(word);
       i = end;
     }
   }
@@ -43,10 +67,11 @@ std::string Lower(std::string_view text) {
 
 class LineReader {
  public:
-  LineReader(int number, std::vector<std::string> words)
-      : number_(number), words_(std::move(words)) {}
+  LineReader(int number, std::vector<std::string> words, quib::sim::KeyboardLayout layout)
+      : number_(number), words_(std::move(words)), command_(Lower(words_[0])), layout_(layout) {}
 
-  const std::string& command() const { return words_[0]; }
+  // In lower case: commands are read without regard to case.
+  const std::string& command() const { return command_; }
   std::size_t argumentCount() const { return words_.size() - 1; }
 
   void expectArguments(std::size_t least, std::size_t most) const {
@@ -68,15 +93,15 @@ class LineReader {
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc() || end != word.data() + word.size() ||
         value < static_cast<long long>(least) || value > static_cast<long long>(most)) {
-      fail(command() + ": \"" + word + "\" is not a number from " + std::to_string(least) + " to " +
-           std::to_string(most));
+      fail(command() + ": \"" + Shown(word) + "\" is not a number from " + std::to_string(least) +
+           " to " + std::to_string(most));
     }
     return static_cast<Int>(value);
   }
 
   std::string text(std::size_t i) const {
     std::optional<std::string> cp932 = Utf8ToCp932(words_[i]);
-    if (!cp932) fail("\"" + words_[i] + "\" has a character outside code page 932");
+    if (!cp932) fail("\"" + Shown(words_[i]) + "\" has a character outside code page 932");
     return *cp932;
   }
 
@@ -89,9 +114,11 @@ class LineReader {
       if (word == a) return k;
       names += (k++ ? "|" : "") + std::string(a);
     }
-    fail(command() + ": \"" + words_[i] + "\" is not " + names);
+    fail(command() + ": \"" + Shown(words_[i]) + "\" is not " + names);
   }
 
+  // The mouse buttons and modifiers by name, then every key name a HOTKEY text takes on the
+  // script's layout (Enter, Esc, Space, Del, PgUp, F5, ...), then a virtual-key number.
   std::int32_t key(std::size_t i) const {
     std::string word = Lower(words_[i]);
     static constexpr std::pair<std::string_view, std::int32_t> kNamed[] = {
@@ -101,15 +128,10 @@ class LineReader {
     for (auto [name, code] : kNamed) {
       if (word == name) return code;
     }
-    if (word.size() == 1 && std::isalnum(static_cast<unsigned char>(word[0]))) {
-      return std::toupper(static_cast<unsigned char>(word[0]));
-    }
-    if (word.size() >= 2 && word[0] == 'f' && std::isdigit(static_cast<unsigned char>(word[1]))) {
-      int n = 0;
-      auto [end, ec] = std::from_chars(word.data() + 1, word.data() + word.size(), n);
-      if (ec == std::errc() && end == word.data() + word.size() && n >= 1 && n <= 24) {
-        return 0x70 + n - 1;
-      }
+    if (word.find('+') == std::string::npos && !word.starts_with("^")) {
+      const quib::ShortCut named = quib::ParseShortCutText(
+          words_[i], [this](std::uint8_t vk) { return quib::sim::KeyNameOn(layout_, vk); });
+      if (named.code != 0) return named.code & 0xFF;
     }
     // A lone digit is the digit key, so a virtual-key number has two digits or a 0x prefix.
     int code = 0;
@@ -120,7 +142,23 @@ class LineReader {
         code <= 255) {
       return code;
     }
-    fail(command() + ": \"" + words_[i] + "\" is no key name or virtual-key number (1 to 255)");
+    fail(command() + ": \"" + Shown(words_[i]) +
+         "\" is no key name or virtual-key number (1 to 255)");
+  }
+
+  // A section, key or value the settings program could write, or a message naming the line.
+  void settingsText(const std::string& section, const std::string& key,
+                    const std::string& value) const {
+    auto breaks = [](const std::string& t) { return t.find_first_of("\r\n") != std::string::npos; };
+    if (section.empty()) fail("write: the section is empty");
+    if (section.find(']') != std::string::npos || breaks(section)) {
+      fail("write: a section name cannot hold \"]\" or a line break");
+    }
+    if (key.empty()) fail("write: the key is empty");
+    if (key.find('=') != std::string::npos || breaks(key)) {
+      fail("write: a key cannot hold \"=\" or a line break");
+    }
+    if (breaks(value)) fail("write: a value cannot hold a line break");
   }
 
   [[noreturn]] void fail(const std::string& message) const { throw ScriptError(number_, message); }
@@ -128,9 +166,13 @@ class LineReader {
  private:
   int number_;
   std::vector<std::string> words_;
+  std::string command_;
+  quib::sim::KeyboardLayout layout_;
 };
 
 constexpr std::size_t kMany = std::numeric_limits<std::size_t>::max();
+// As large as a desktop of several monitors: the trace display paints an image this size.
+constexpr std::int32_t kLargestScreen = 16384;
 
 Action ReadAction(const LineReader& r) {
   const std::string& c = r.command();
@@ -198,9 +240,11 @@ Action ReadAction(const LineReader& r) {
   }
   if (c == "write") {
     r.expectArguments(3, 3);
-    return WriteStep{r.text(1), r.text(2), r.text(3)};
+    WriteStep step{r.text(1), r.text(2), r.text(3)};
+    r.settingsText(step.section, step.key, step.value);
+    return step;
   }
-  r.fail("unknown command \"" + c + "\"");
+  r.fail("unknown command \"" + Shown(c) + "\"");
 }
 
 }  // namespace
@@ -209,6 +253,7 @@ Script ParseScript(std::string_view text) {
   Script script;
   bool started = false;
   int number = 0;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // the mark some editors write
   while (!text.empty()) {
     ++number;
     std::size_t end = text.find('\n');
@@ -216,14 +261,14 @@ Script ParseScript(std::string_view text) {
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     std::vector<std::string> words = Words(line, number);
     if (words.empty()) continue;
-    LineReader r(number, std::move(words));
+    LineReader r(number, std::move(words), script.layout);
     const std::string& c = r.command();
     if (c == "screen" || c == "layout") {
       if (started) r.fail(c + " must come before start");
       if (c == "screen") {
         r.expectArguments(2, 2);
-        script.screenWidth = r.integer<std::int32_t>(1, 1, 65535);
-        script.screenHeight = r.integer<std::int32_t>(2, 1, 65535);
+        script.screenWidth = r.integer<std::int32_t>(1, 1, kLargestScreen);
+        script.screenHeight = r.integer<std::int32_t>(2, 1, kLargestScreen);
       } else {
         r.expectArguments(1, 1);
         script.layout = r.choice(1, {"us", "jp"}) == 0 ? quib::sim::KeyboardLayout::Us

@@ -1,16 +1,16 @@
 // quibtool settings: the start-up load of a settings file, and optionally the panel's reload
 // of a second one, on a simulated desktop; prints the state the load leaves.
-#include <stdlib.h>
-
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 
 #include "commands.h"
 #include "engine/trigger_chord.h"
+#include "input_file.h"
+#include "platform/portable/posix_files.h"
 #include "platform/sim/sim_platform.h"
 #include "quib/quib.h"
-#include "settings/ini_file.h"
+#include "scratch_folder.h"
 #include "settings/system_settings.h"
 #include "shell/tray_icon.h"
 #include "text_io.h"
@@ -56,34 +56,18 @@ std::optional<Options> ParseOptions(const Args& args) {
   return o;
 }
 
-// The program folder of the simulated desktop: a temporary folder, removed at the end.
-class ProgramFolder {
- public:
-  ProgramFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quibtool-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~ProgramFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  ProgramFolder(const ProgramFolder&) = delete;
-  ProgramFolder& operator=(const ProgramFolder&) = delete;
-
-  bool ok() const { return !path_.empty(); }
-  std::string path() const { return path_.string() + "/"; }
-  // Quib.Ini becomes a copy of source; a source that does not exist means no settings file.
-  bool Install(const std::string& source) const {
-    std::error_code ignored;
-    std::filesystem::remove(path_ / "Quib.Ini", ignored);
-    std::optional<std::string> bytes = quib::ReadWholeFile(source);
-    if (!bytes) return !std::filesystem::exists(source, ignored);
-    return quib::ReplaceFileAtomically((path_ / "Quib.Ini").string(), *bytes);
-  }
-
- private:
-  std::filesystem::path path_;
-};
+// Quib.Ini of the folder becomes a copy of source; a source that does not exist means no
+// settings file. The reason when source cannot be read or copied.
+std::optional<std::string> Install(const ScratchFolder& folder, const std::string& source) {
+  const std::string target = folder.path() + "Quib.Ini";
+  std::error_code ignored;
+  std::filesystem::remove(target, ignored);
+  InputFile file = ReadInputFile(source, kSettingsLimit);
+  if (file.missing) return std::nullopt;
+  if (!file.bytes) return file.reason;
+  if (!quib::PosixFiles().Replace(target, *file.bytes)) return "cannot copy it to " + target;
+  return std::nullopt;
+}
 
 // The error text of the load, or nullopt when it completed.
 std::optional<std::string> Run(const std::function<void()>& load) {
@@ -222,13 +206,18 @@ void PrintPlain(const quib::Quib& q, quib::sim::SimPlatform& sim,
 int SettingsCommand(const Args& args) {
   std::optional<Options> options = ParseOptions(args);
   if (!options) {
-    std::fputs("usage: quibtool settings [--json] [--screen WxH] FILE [RELOADFILE]\n", stderr);
+    std::fprintf(stderr, "usage: %s\n", std::string(kSettingsUsage).c_str());
     return 2;
   }
-  ProgramFolder folder;
-  if (!folder.ok() || !folder.Install(options->file)) {
-    std::fprintf(stderr, "quibtool: cannot read %s\n", options->file.c_str());
-    return 1;
+  ScratchFolder folder;
+  if (!folder.ok()) {
+    std::fputs("quibtool settings: cannot make a temporary folder\n", stderr);
+    return 3;
+  }
+  if (std::optional<std::string> problem = Install(folder, options->file)) {
+    std::fprintf(stderr, "quibtool settings: cannot read %s: %s\n", options->file.c_str(),
+                 problem->c_str());
+    return 3;
   }
   quib::sim::SimPlatform sim(folder.path());
   sim.SetScreenSize(options->width, options->height);
@@ -243,9 +232,10 @@ int SettingsCommand(const Args& args) {
     quib::DecodeTriggerChord(q.derived.serviceCode, q.engine.ServiceChord);
   }
   if (options->reloadFile) {
-    if (!folder.Install(*options->reloadFile)) {
-      std::fprintf(stderr, "quibtool: cannot read %s\n", options->reloadFile->c_str());
-      return 1;
+    if (std::optional<std::string> problem = Install(folder, *options->reloadFile)) {
+      std::fprintf(stderr, "quibtool settings: cannot read %s: %s\n", options->reloadFile->c_str(),
+                   problem->c_str());
+      return 3;
     }
     error = Run([&] {
       quib::DeleteCommandIcons(q);

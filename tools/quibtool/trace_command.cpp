@@ -38,9 +38,8 @@ std::optional<quib::Point> ParsePoint(std::string_view text) {
 }
 
 int Usage(const char* problem) {
-  std::fprintf(stderr,
-               "quibtool trace: %s\nusage: quibtool trace [--nutral N] [--json] X,Y [X,Y ...]\n",
-               problem);
+  std::fprintf(stderr, "quibtool trace: %s\nusage: %s\n", problem,
+               std::string(kTraceUsage).c_str());
   return 2;
 }
 

@@ -1,4 +1,5 @@
-// Reading Quib.Ini whole and replacing it, by its UTF-16 path.
+// Reading Quib.Ini whole and replacing it, by its UTF-16 path, which code page 932 must spell
+// as every path of the program.
 #pragma once
 
 #include <string>
@@ -14,7 +15,7 @@ struct FileRead {
 };
 
 FileRead ReadSettingsFile(const std::wstring& path);
-// A new file written beside it and moved over it; false, with the file as it was, on failure.
+// false, with the file as it was, on failure.
 bool ReplaceSettingsFile(const std::wstring& path, std::string_view bytes);
 
 }  // namespace quib::editor::win32

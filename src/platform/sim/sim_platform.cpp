@@ -5,8 +5,6 @@
 
 #include "platform/cp932.h"
 #include "platform/shortcut_text.h"
-#include "settings/ini_file.h"
-#include "settings/portable_settings_reader.h"
 
 namespace quib::sim {
 
@@ -463,14 +461,14 @@ void SimPlatform::DragFinish(DropHandle drop) {
 
 std::unique_ptr<SettingsReader> SimPlatform::OpenSettings(const std::string& path) {
   ++settingsOpens_;
-  return OpenPortableSettings(path);
+  return settings_.store.OpenSettings(path);
 }
 
 bool SimPlatform::WriteSettingText(const std::string& path, std::string_view section,
                                    std::string_view key, std::string_view value) {
   ++settingsWrites_;
   bool ok = false;
-  if (!failWrites_) ok = WriteIniValue(path, section, key, value);
+  if (!failWrites_) ok = settings_.store.WriteSettingText(path, section, key, value);
   record(WriteEvent{std::string(section), std::string(key), std::string(value), ok});
   return ok;
 }

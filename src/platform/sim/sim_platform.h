@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/portable/posix_files.h"
 #include "platform/sim/sim_canvas.h"
 #include "platform/sim/sim_events.h"
 #include "platform/sim/sim_keyboard.h"
@@ -104,6 +105,9 @@ class SimPlatform : public Platform {
   // What happened.
   const std::vector<TimedEvent>& events() const { return events_; }
   void ClearEvents() { events_.clear(); }
+  // From now on every event goes to each as it is recorded and none is kept: a long run stays
+  // within a fixed amount of memory.
+  void StreamEvents(std::function<void(TimedEvent)> each) { stream_ = std::move(each); }
   // The counters below start again from 0, so a test counts only what follows its set-up.
   void ClearCounters() { settingsOpens_ = settingsWrites_ = screenReads_ = 0; }
   const std::map<std::uint32_t, SimTrayIcon>& trayIcons() const { return tray_; }
@@ -206,7 +210,13 @@ class SimPlatform : public Platform {
   static int index(TimerId t) { return t == TimerId::Timer1 ? 0 : 1; }
   bool running(const SimTimer& t) const { return t.enabled && t.interval > 0; }
   SimForm& formRef(FormId id) { return forms_[static_cast<int>(id)]; }
-  void record(Event event) { events_.push_back({now_, std::move(event)}); }
+  void record(Event event) {
+    if (stream_) {
+      stream_({now_, std::move(event)});
+    } else {
+      events_.push_back({now_, std::move(event)});
+    }
+  }
   void recordForm(FormId id);
   // Delivers every tick due up to target, in due order; the clock ends at target.
   void deliverUntil(std::uint64_t target);
@@ -236,6 +246,7 @@ class SimPlatform : public Platform {
   bool loopEnded_ = false;
   std::array<SimTimer, 2> timers_;
   std::vector<TimedEvent> events_;
+  std::function<void(TimedEvent)> stream_;
   std::map<std::uint32_t, SimTrayIcon> tray_;
   std::array<SimForm, 2> forms_;
   SimCanvas canvas_;
@@ -256,6 +267,7 @@ class SimPlatform : public Platform {
   std::uint64_t settingsOpens_ = 0;
   std::uint64_t settingsWrites_ = 0;
   std::uint64_t screenReads_ = 0;
+  PosixSettingsFile settings_;
 };
 
 }  // namespace quib::sim

@@ -1,57 +1,242 @@
-// The settings file through the system's own private-profile functions. Their "A" forms pass
-// the code page 932 bytes of the file through unchanged; only the path is text the system
-// interprets, in its ANSI code page.
-#include <cstring>
+#include "platform/win32/settings_file.h"
 
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/portable/ini_store.h"
 #include "platform/win32/code_page.h"
-#include "platform/win32/short_path.h"
 #include "platform/win32/win32_platform.h"
 
 namespace quib::win32 {
 namespace {
 
-// The path in the ANSI code page. Where that code page cannot spell it, the folder goes by its
-// short (8.3) name and the file name as it is.
-std::string AnsiPath(const std::string& cp932) {
-  if (GetACP() == CodePage932) return cp932;
-  std::wstring wide = Widen(cp932);
-  bool lossy = false;
-  std::string path = Encode(CP_ACP, wide, &lossy);
-  if (!lossy) return path;
-  // The file itself may not exist yet; its folder does.
-  std::size_t cut = wide.find_last_of(L'\\') + 1;
-  return Encode(CP_ACP, ShortPathName(wide.substr(0, cut)) + wide.substr(cut), &lossy);
+// Another program (the settings program, an editor) may hold the file for a moment: a sharing
+// violation is retried for half a second before it counts as the failure it is.
+constexpr int kTries = 10;
+constexpr DWORD kRetryMs = 50;
+
+// The attributes SetFileAttributesW takes.
+constexpr DWORD kSettableAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                                      FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                      FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_OFFLINE;
+
+bool IsSharingViolation(DWORD error) {
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
 }
 
-class ProfileReader : public SettingsReader {
- public:
-  explicit ProfileReader(std::string path) : path_(std::move(path)) {}
+template <class Attempt>
+bool Retried(Attempt attempt, bool retryable(DWORD) = IsSharingViolation) {
+  for (int i = 1;; ++i) {
+    if (attempt()) return true;
+    const DWORD error = GetLastError();
+    if (i == kTries || !retryable(error)) {
+      SetLastError(error);
+      return false;
+    }
+    Sleep(kRetryMs);
+  }
+}
 
-  std::string ReadText(std::string_view section, std::string_view key,
-                       std::string_view defaultText) override {
-    char value[1024] = {};
-    DWORD length = GetPrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
-                                            std::string(defaultText).c_str(), value, sizeof value,
-                                            path_.c_str());
-    // Where the cut falls inside a double-byte character the count includes a byte the call
-    // never wrote: the text ends at its terminator.
-    return std::string(value, strnlen(value, length));
+class FileHandle {
+ public:
+  explicit FileHandle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
+  ~FileHandle() { Close(); }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  FileHandle& operator=(HANDLE handle) {
+    Close();
+    handle_ = handle;
+    return *this;
+  }
+  HANDLE get() const { return handle_; }
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
+  bool Close() {
+    bool ok = !valid() || CloseHandle(handle_);
+    handle_ = INVALID_HANDLE_VALUE;
+    return ok;
   }
 
  private:
-  std::string path_;
+  HANDLE handle_;
 };
+
+bool IsMissing(DWORD error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
 
 }  // namespace
 
+FileContent Win32Files::ReadWhole(const std::string& path) {
+  const std::wstring file = Widen(path);
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    return {IsMissing(GetLastError()) ? FileState::Missing : FileState::Unreadable, {}};
+  }
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return {FileState::NotAFile, {}};
+  FileHandle handle;
+  const bool opened = Retried([&] {
+    handle = CreateFileW(file.c_str(), GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return handle.valid();
+  });
+  if (!opened) return {IsMissing(GetLastError()) ? FileState::Missing : FileState::Unreadable, {}};
+  // A device opens like a file; it is never read.
+  if (GetFileType(handle.get()) != FILE_TYPE_DISK) return {FileState::NotAFile, {}};
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(handle.get(), &size)) return {FileState::Unreadable, {}};
+  if (static_cast<std::uint64_t>(size.QuadPart) > kMaxSettingsFileBytes) {
+    return {FileState::TooLarge, {}};
+  }
+  FileContent content{FileState::Read, {}};
+  char buffer[16384];
+  DWORD n = 0;
+  while (true) {
+    if (!ReadFile(handle.get(), buffer, sizeof buffer, &n, nullptr)) {
+      return {FileState::Unreadable, {}};
+    }
+    if (n == 0) break;
+    content.bytes.append(buffer, n);
+    if (content.bytes.size() > kMaxSettingsFileBytes) return {FileState::TooLarge, {}};
+  }
+  return content;
+}
+
+void* Win32Files::CreateNewFile(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  return file == INVALID_HANDLE_VALUE ? nullptr : file;
+}
+
+// Over the file's own bytes, where the folder takes no new file, as the profile functions
+// write. Not one step: a failure part-way leaves part of the new text.
+bool Win32Files::writeInPlace(const std::wstring& path, std::string_view bytes) {
+  FileHandle file;
+  const bool opened = Retried([&] {
+    file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    return file.valid();
+  });
+  if (!opened) return false;
+  bool ok = WriteAll(file.get(), bytes) && SetEndOfFile(file.get());
+  ok = FlushFileBuffers(file.get()) && ok;
+  return file.Close() && ok;
+}
+
+bool Win32Files::Replace(const std::string& path, std::string_view bytes) {
+  const std::wstring target = Widen(path);
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+  if (!exists && !IsMissing(GetLastError())) return false;
+  if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+  // A read-only file is left to the system, which refuses both the replace and the write in
+  // place, as it refuses the profile functions (Wine, run as root, takes all three).
+
+  // Made exclusively under a fresh name, beside the file: the move is then a rename on one
+  // volume, and nothing planted under a name the writer might choose is written through.
+  std::wstring temporary;
+  FileHandle file;
+  DWORD error = ERROR_FILE_EXISTS;
+  for (int attempt = 0; attempt < 100 && error == ERROR_FILE_EXISTS; ++attempt) {
+    temporary = target + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                std::to_wstring(++temporaries_) + L"-" + std::to_wstring(GetTickCount() % 100000) +
+                L".tmp";
+    file = CreateNewFile(temporary);
+    error = file.valid() ? ERROR_SUCCESS : GetLastError();
+    if (error == ERROR_ALREADY_EXISTS) error = ERROR_FILE_EXISTS;
+  }
+  if (!file.valid()) {
+    // The folder refuses a new file; the file itself may still take the write.
+    return exists && error == ERROR_ACCESS_DENIED && writeInPlace(target, bytes);
+  }
+  bool ok = WriteAll(file.get(), bytes);
+  // The move is atomic, but only what reached the disk before it is safe from a power cut.
+  ok = FlushFileBuffers(file.get()) && ok;
+  ok = file.Close() && ok;
+  if (!ok) {
+    DeleteFileW(temporary.c_str());
+    return false;
+  }
+  if (!exists) {
+    ok = MoveFileExW(temporary.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!ok) DeleteFileW(temporary.c_str());
+    return ok;
+  }
+  // ReplaceFileW must delete the file. While another program holds it without sharing that, it
+  // is not tried: Wine's then leaves a stray temporary file of its own each time.
+  FileHandle probe;
+  const bool deletable = Retried([&] {
+    probe =
+        CreateFileW(target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return probe.valid();
+  });
+  probe.Close();
+  // ReplaceFileW keeps the file's security and creation time, and on Windows its attributes,
+  // which are set again as Wine's does not keep them.
+  auto replaced = [&] {
+    return ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, 0, nullptr, nullptr);
+  };
+  ok = deletable && Retried(replaced, [](DWORD e) {
+         return IsSharingViolation(e) || e == ERROR_UNABLE_TO_REMOVE_REPLACED;
+       });
+  error = ok ? ERROR_SUCCESS : GetLastError();
+  // The old file is gone and the new one still has its temporary name: finish the move.
+  if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT) {
+    ok = MoveFileExW(temporary.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  }
+  if (ok) {
+    SetFileAttributesW(target.c_str(), attributes & kSettableAttributes);
+    return true;
+  }
+  DeleteFileW(temporary.c_str());
+  // Without the right to delete the file or to keep its security, or while another program
+  // holds it open without sharing its deletion, the file may still be written where it is,
+  // which keeps everything it has.
+  const bool inPlace = error == ERROR_ACCESS_DENIED || IsSharingViolation(error) ||
+                       error == ERROR_UNABLE_TO_REMOVE_REPLACED;
+  return inPlace && writeInPlace(target, bytes);
+}
+
+std::u16string Win32Cp932::ToUtf16(std::string_view cp932) const {
+  std::wstring wide = Widen(cp932);
+  return std::u16string(wide.begin(), wide.end());
+}
+
+std::string Win32Cp932::FromUtf16(std::u16string_view text, bool* lossy) const {
+  bool replaced = false;
+  std::string bytes = Encode(CodePage932, std::wstring(text.begin(), text.end()), &replaced);
+  if (lossy) *lossy = replaced;
+  return bytes;
+}
+
+namespace {
+// Without state: one for every reader the program opens.
+const Win32Cp932 kCodec;
+}  // namespace
+
 std::unique_ptr<SettingsReader> Win32Platform::OpenSettings(const std::string& path) {
-  return std::make_unique<ProfileReader>(AnsiPath(path));
+  Win32Files files;
+  return IniStore(files, kCodec).OpenSettings(path);
 }
 
 bool Win32Platform::WriteSettingText(const std::string& path, std::string_view section,
                                      std::string_view key, std::string_view value) {
-  return WritePrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
-                                    std::string(value).c_str(), AnsiPath(path).c_str()) != FALSE;
+  Win32Files files;
+  return IniStore(files, kCodec).WriteSettingText(path, section, key, value);
 }
 
 }  // namespace quib::win32

@@ -1,7 +1,7 @@
 // Reader rules found by running the real private-profile functions on the same files.
 #include <gtest/gtest.h>
 
-#include "settings/ini_file.h"
+#include "platform/portable/ini_document.h"
 #include "support/sjis.h"
 
 namespace quib {

@@ -1,11 +1,8 @@
-#include "settings/ini_file.h"
+#include "platform/portable/ini_document.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "support/sjis.h"
-#include "support/temp_folder.h"
 
 namespace quib {
 namespace {
@@ -107,67 +104,6 @@ TEST(IniDocument, WriteChangesOneKeyOnly) {
     EXPECT_EQ(after, c.after) << c.what;
     EXPECT_EQ(IniDocument(after).Find(c.section, c.key), c.value) << c.what;
   }
-}
-
-TEST(SettingsFileAccess, ReplaceKeepsBytesAndLeavesNoTemporary) {
-  test::TempFolder folder;
-  std::string bytes = "[SYSTEM]\r\nMODE=1\r\n" + std::string("\x82\xa0\0\xff", 4) + "\r\n";
-  ASSERT_TRUE(ReplaceFileAtomically(folder.file("Quib.Ini"), bytes));
-  EXPECT_EQ(ReadWholeFile(folder.file("Quib.Ini")), bytes);
-  ASSERT_TRUE(ReplaceFileAtomically(folder.file("Quib.Ini"), "[S]\n"));
-  EXPECT_EQ(folder.Read("Quib.Ini"), "[S]\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
-                          std::filesystem::directory_iterator()),
-            1);
-}
-
-TEST(SettingsFileAccess, FailedReplaceLeavesTheOldFile) {
-  test::TempFolder folder;
-  const std::string path = folder.file("Quib.Ini");
-  ASSERT_TRUE(ReplaceFileAtomically(path, "[SYSTEM]\nLINK=old\n"));
-  // The temporary file cannot be made where a folder of that name stands.
-  std::filesystem::create_directory(path + ".tmp");
-  EXPECT_FALSE(ReplaceFileAtomically(path, "[SYSTEM]\nLINK=new\n"));
-  EXPECT_EQ(folder.Read("Quib.Ini"), "[SYSTEM]\nLINK=old\n");
-  // Nor can a file be put where a folder stands: the rename fails, nothing is left behind.
-  std::filesystem::remove(path + ".tmp");
-  std::filesystem::create_directory(folder.file("Dir.Ini"));
-  EXPECT_FALSE(ReplaceFileAtomically(folder.file("Dir.Ini"), "x"));
-  EXPECT_FALSE(std::filesystem::exists(folder.file("Dir.Ini.tmp")));
-  EXPECT_TRUE(std::filesystem::is_directory(folder.file("Dir.Ini")));
-}
-
-TEST(SettingsFileAccess, ReplaceKeepsPermissionsAndALinkedFile) {
-  namespace fs = std::filesystem;
-  test::TempFolder folder;
-  const std::string real = folder.file("real.ini");
-  const std::string link = folder.file("Quib.Ini");
-  ASSERT_TRUE(ReplaceFileAtomically(real, "[SYSTEM]\nLINK=old\n"));
-  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  fs::create_symlink(real, link);
-  ASSERT_TRUE(ReplaceFileAtomically(link, "[SYSTEM]\nLINK=new\n"));
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(folder.Read("real.ini"), "[SYSTEM]\nLINK=new\n");
-  EXPECT_EQ(fs::status(real).permissions(),
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-}
-
-TEST(SettingsFileAccess, ReadWholeFileAnswersNothingForMissingOrFolder) {
-  test::TempFolder folder;
-  EXPECT_EQ(ReadWholeFile(folder.file("none.ini")), std::nullopt);
-  EXPECT_EQ(ReadWholeFile(folder.path()), std::nullopt);
-  ASSERT_TRUE(ReplaceFileAtomically(folder.file("empty.ini"), ""));
-  EXPECT_EQ(ReadWholeFile(folder.file("empty.ini")), std::string());
-}
-
-TEST(SettingsFileAccess, WriteIniValueCreatesAMissingFileAndSparesAnUnreadableOne) {
-  test::TempFolder folder;
-  ASSERT_TRUE(WriteIniValue(folder.file("new.ini"), "SYSTEM", "LINK", "lr"));
-  EXPECT_EQ(folder.Read("new.ini"), "[SYSTEM]\r\nLINK=lr\r\n");
-  std::filesystem::create_directory(folder.file("Quib.Ini"));
-  EXPECT_FALSE(WriteIniValue(folder.file("Quib.Ini"), "SYSTEM", "LINK", "lr"));
-  EXPECT_TRUE(std::filesystem::is_directory(folder.file("Quib.Ini")));
-  EXPECT_FALSE(WriteIniValue(folder.file("none/Quib.Ini"), "SYSTEM", "LINK", "lr"));
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+// What the one reader and writer of the settings file need of the file system. Each backend
+// brings its own: POSIX calls for the simulated desktop and quibtool, wide calls on Windows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quib {
+
+enum class FileState {
+  Read,
+  Missing,     // no such file, or no such folder
+  Unreadable,  // it exists, but opening or reading it failed
+  NotAFile,    // a folder, a device, a pipe: never read
+  TooLarge,    // more than kMaxSettingsFileBytes
+};
+
+struct FileContent {
+  FileState state = FileState::Missing;
+  std::string bytes;  // when Read
+};
+
+// A settings file of 100 commands is some 20 KB. One this large is no settings file, and read
+// whole it would take the resident program's memory or fail its allocation.
+inline constexpr std::uint64_t kMaxSettingsFileBytes = std::uint64_t{256} << 20;
+
+class FileAccess {
+ public:
+  virtual ~FileAccess() = default;
+  virtual FileContent ReadWhole(const std::string& path) = 0;
+  // Replaces the file's bytes with bytes, as one step where the system allows: a new file
+  // written exclusively beside it and moved over it, keeping the file's permissions. Where the
+  // folder takes no new file but the file is writable, the file is written in place. false on
+  // failure; the file is then left as it was.
+  virtual bool Replace(const std::string& path, std::string_view bytes) = 0;
+};
+
+}  // namespace quib

@@ -1,0 +1,46 @@
+#include "platform/portable/ini_store.h"
+
+#include <optional>
+
+#include "platform/portable/settings_document.h"
+
+namespace quib {
+namespace {
+
+class DocumentReader : public SettingsReader {
+ public:
+  explicit DocumentReader(std::optional<SettingsDocument> document)
+      : document_(std::move(document)) {}
+  std::string ReadText(std::string_view section, std::string_view key,
+                       std::string_view defaultText) override {
+    if (document_) {
+      if (auto value = document_->Find(section, key)) return *value;
+    }
+    // The default passes through the same 1024-byte buffer as a value.
+    return std::string(defaultText.substr(0, 1023));
+  }
+
+ private:
+  std::optional<SettingsDocument> document_;  // nullopt: the file cannot be read
+};
+
+}  // namespace
+
+std::unique_ptr<SettingsReader> IniStore::OpenSettings(const std::string& path) {
+  FileContent content = files_.ReadWhole(path);
+  std::optional<SettingsDocument> document;
+  if (content.state == FileState::Read) document.emplace(std::move(content.bytes), codec_);
+  return std::make_unique<DocumentReader>(std::move(document));
+}
+
+bool IniStore::WriteSettingText(const std::string& path, std::string_view section,
+                                std::string_view key, std::string_view value) {
+  FileContent content = files_.ReadWhole(path);
+  // A file that exists but cannot be read must not be replaced by one key alone.
+  if (content.state != FileState::Read && content.state != FileState::Missing) return false;
+  SettingsDocument document(std::move(content.bytes), codec_);
+  document.Set(section, key, value);
+  return files_.Replace(path, document.FileBytes());
+}
+
+}  // namespace quib

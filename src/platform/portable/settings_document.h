@@ -1,0 +1,52 @@
+// A settings file as the program reads and writes it, whatever its encoding: code page 932 bytes
+// (a UTF-8 signature skipped, the bytes after it taken as they are), or UTF-16 with its
+// byte-order mark, whose values are handed over in code page 932. Values set are written in the
+// file's own encoding; every other byte stays as it was read.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/portable/cp932_codec.h"
+#include "platform/portable/ini_document.h"
+
+namespace quib {
+
+enum class FileEncoding { Cp932, Utf8Signature, Utf16Le, Utf16Be };
+
+FileEncoding EncodingOf(std::string_view fileBytes);
+
+class SettingsDocument {
+ public:
+  // fileBytes: the file as it is stored; codec must outlive the document.
+  SettingsDocument(std::string fileBytes, const Cp932Codec& codec);
+
+  FileEncoding encoding() const { return encoding_; }
+  // Names and the value are code page 932. lossy, when given, tells whether a character of a
+  // UTF-16 file had no code page 932 form and became "?".
+  std::optional<std::string> Find(std::string_view section, std::string_view key,
+                                  bool* lossy = nullptr) const;
+  void Set(std::string_view section, std::string_view key, std::string_view value);
+  // The file's bytes, to be stored again.
+  std::string FileBytes() const;
+
+ private:
+  const Cp932Codec* codec_;
+  FileEncoding encoding_;
+  std::variant<IniDocument, Utf16IniDocument> text_;
+  std::string oddByte_;  // a UTF-16 file's last byte that makes no code unit, kept as it is
+};
+
+// The file's text in code page 932 as the program sees it, for tools that read it line by line,
+// with the numbers (from 0) of the lines where a UTF-16 character became "?".
+struct Cp932Text {
+  std::string text;
+  std::vector<std::size_t> lossyLines;
+};
+Cp932Text ReadableText(std::string_view fileBytes, const Cp932Codec& codec);
+
+}  // namespace quib

@@ -1,0 +1,80 @@
+// What every subcommand of quibtool shares: help on standard output, the exit statuses, and a
+// reason for a file it cannot read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "commands.h"
+#include "support/temp_folder.h"
+
+namespace quibtool {
+namespace {
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+
+Result Quibtool(const Args& args) {
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  int status = RunQuibtool(args);
+  std::string out = testing::internal::GetCapturedStdout();
+  return {status, out, testing::internal::GetCapturedStderr()};
+}
+
+TEST(QuibtoolConventions, HelpOfEverySubcommandGoesToStandardOutput) {
+  for (const char* command : {"ini", "settings", "hotkey", "trace", "keys", "replay", "check"}) {
+    for (const char* help : {"-h", "--help"}) {
+      Result r = Quibtool({command, "x", help});
+      EXPECT_EQ(r.status, 0) << command << " " << help;
+      EXPECT_EQ(r.out.rfind(std::string("usage: quibtool ") + command, 0), 0u) << r.out;
+      EXPECT_EQ(r.err, "");
+    }
+  }
+  Result all = Quibtool({"--help"});
+  EXPECT_EQ(all.status, 0);
+  EXPECT_NE(all.out.find("quibtool replay"), std::string::npos);
+  // After "--" the words are the command's own: keys types "-h".
+  EXPECT_EQ(Quibtool({"keys", "--", "-h"}).status, 0);
+  EXPECT_EQ(Quibtool({"keys", "--", "-h"}).out.rfind("down ", 0), 0u);
+}
+
+TEST(QuibtoolConventions, UsageErrorsNameWhatIsWrong) {
+  Result unknown = Quibtool({"chek", "Quib.Ini"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("unknown command \"chek\""), std::string::npos) << unknown.err;
+  EXPECT_EQ(Quibtool({}).status, 2);
+  EXPECT_EQ(Quibtool({"replay"}).status, 2);
+  EXPECT_EQ(Quibtool({"check", "--colour"}).status, 2);
+}
+
+TEST(QuibtoolConventions, AFileThatCannotBeReadEndsWithStatusThreeAndItsReason) {
+  quib::test::TempFolder folder;
+  std::filesystem::create_directory(folder.file("Quib.Ini"));
+  const std::string dir = folder.file("Quib.Ini");
+  const Args cases[] = {
+      {"check", dir},
+      {"check", "/dev/zero"},
+      {"settings", dir},
+      {"settings", "/dev/zero"},
+      {"ini", "get", "/dev/zero", "SYSTEM", "MODE"},
+      {"ini", "int", dir, "SYSTEM", "MODE", "0"},
+      {"replay", "/dev/zero"},
+  };
+  for (const Args& args : cases) {
+    Result r = Quibtool(args);
+    EXPECT_EQ(r.status, 3) << args[0] << " " << args[1];
+    const bool named = r.err.find("cannot read") != std::string::npos &&
+                       (r.err.find("is a folder") != std::string::npos ||
+                        r.err.find("is a device") != std::string::npos);
+    EXPECT_TRUE(named) << r.err;
+  }
+  // A missing file is no error for ini get: the program reads it as empty.
+  Result missing = Quibtool({"ini", "get", folder.file("none"), "SYSTEM", "MODE", "7"});
+  EXPECT_EQ(missing.status, 0);
+  EXPECT_EQ(missing.out, "7\n");
+}
+
+}  // namespace
+}  // namespace quibtool
