@@ -59,11 +59,16 @@ TEST_F(Input, ShortCutTextsUseTheLayoutsKeyNames) {
   }
 }
 
-TEST_F(Input, ScreenAndPointerAreRealPixels) {
+// The corner zones are the screen's last pixels, so the size must be the pixels the pointer
+// can reach: it stops at the edges.
+TEST_F(Input, ThePointerStopsAtTheLastPixelsOfTheScreen) {
+  SetCursorPos(100000, 100000);
+  EXPECT_EQ(platform.GetCursorPos(),
+            (Point{platform.ScreenWidth() - 1, platform.ScreenHeight() - 1}));
+  SetCursorPos(-100, -100);
+  EXPECT_EQ(platform.GetCursorPos(), (Point{0, 0}));
   SetCursorPos(17, 23);
   EXPECT_EQ(platform.GetCursorPos(), (Point{17, 23}));
-  EXPECT_EQ(platform.ScreenWidth(), GetSystemMetrics(SM_CXSCREEN));
-  EXPECT_GT(platform.ScreenHeight(), 0);
 }
 
 }  // namespace

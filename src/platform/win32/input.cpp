@@ -5,14 +5,14 @@
 
 namespace quib::win32 {
 
+// The down bit only: the "pressed since the last call" bit is shared by every program that asks,
+// so it tells nothing.
 std::int16_t Win32Platform::GetAsyncKeyState(std::int32_t vk) {
-  return ::GetAsyncKeyState(vk);
+  return input_.KeyDown(vk) ? std::int16_t{-0x8000} : std::int16_t{0};
 }
 
 Point Win32Platform::GetCursorPos() {
-  POINT p = {};
-  ::GetCursorPos(&p);
-  return {p.x, p.y};
+  return input_.CursorPos();
 }
 
 std::int32_t Win32Platform::ScreenWidth() {
@@ -35,6 +35,7 @@ ShortCut Win32Platform::TextToShortCut(std::string_view text) {
 
 void Win32Platform::KeybdEvent(std::uint8_t vk, bool up) {
   keybd_event(vk, 0, up ? KEYEVENTF_KEYUP : 0, 0);
+  input_.OnInput();
 }
 
 std::int16_t Win32Platform::KeyForChar(char c) {

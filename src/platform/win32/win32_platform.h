@@ -13,6 +13,7 @@
 
 #include "platform/platform.h"
 #include "platform/win32/gdi_canvas.h"
+#include "platform/win32/input_reader.h"
 #include "platform/win32/tray_records.h"
 
 namespace quib::win32 {
@@ -64,7 +65,10 @@ class Win32Platform : public Platform {
   void SetTimerInterval(TimerId timer, std::uint32_t ms) override;
   bool TimerEnabled(TimerId timer) override { return timers_[index(timer)].enabled; }
   std::uint32_t TimerInterval(TimerId timer) override { return timers_[index(timer)].interval; }
-  void Sleep(std::uint32_t ms) override { ::Sleep(ms); }
+  void Sleep(std::uint32_t ms) override {
+    ::Sleep(ms);
+    input_.Forget();
+  }
 
   // Input.
   std::int16_t GetAsyncKeyState(std::int32_t vk) override;
@@ -101,7 +105,7 @@ class Win32Platform : public Platform {
   void DestroyIcon(IconHandle icon) override;
   IconHandle PictureIcon(Picture picture) override;
   std::uint32_t DragQueryFileCount(DropHandle drop) override;
-  std::string DragQueryFileName(DropHandle drop, std::uint32_t index) override;
+  std::optional<std::string> DragQueryFileName(DropHandle drop, std::uint32_t index) override;
   void DragFinish(DropHandle drop) override;
 
   // Settings file.
@@ -164,6 +168,7 @@ class Win32Platform : public Platform {
   static constexpr UINT_PTR TrayRetryTimer = 1;  // on the application window
 
   HINSTANCE instance_;
+  InputReader input_{instance_};
   HWND application_ = nullptr;  // hidden owner of the forms: carries the taskbar presence
   HANDLE mutex_ = nullptr;
   std::array<Form, 2> forms_;
