@@ -1,5 +1,6 @@
 #include "check_rules.h"
 
+#include "platform/portable/posix_files.h"
 #include "text_io.h"
 
 namespace quibtool {
@@ -9,7 +10,11 @@ std::string Quoted(std::string_view cp932) {
 }
 
 std::vector<Finding> CheckSettings(const std::string& bytes) {
-  CheckContext c(bytes);
+  // A UTF-16 file is checked in code page 932, as the program reads it.
+  const quib::IconvCp932 codec;
+  const quib::Cp932Text text = quib::ReadableText(bytes, codec);
+  CheckContext c(text.text);
+  CheckEncoding(c, bytes, text);
   CheckNames(c);
   SystemView system = CheckSystemSection(c);
   CheckCommandTable(c, system);

@@ -9,6 +9,7 @@
 
 #include "ini_outline.h"
 #include "platform/portable/ini_document.h"
+#include "platform/portable/settings_document.h"
 
 namespace quibtool {
 
@@ -63,6 +64,8 @@ class CheckContext {
 SystemView CheckSystemSection(CheckContext& c);
 void CheckCommandTable(CheckContext& c, const SystemView& system);
 void CheckNames(CheckContext& c);
+// fileBytes as stored; text as the program reads them.
+void CheckEncoding(CheckContext& c, std::string_view fileBytes, const quib::Cp932Text& text);
 
 // The n of a section named "CMD" and n in decimal without leading zeros (any case).
 std::optional<int> CommandIndex(std::string_view section);

@@ -128,6 +128,7 @@ class Win32Platform : public Platform {
     HWND window = nullptr;
     HWND tooltip = nullptr;
     HWND lastFocus = nullptr;
+    int dpi = 96;
     std::vector<Component> components;
   };
   struct TimerState {
@@ -143,7 +144,8 @@ class Win32Platform : public Platform {
   static LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   // forms.cpp
   void registerFormClass(const FormLayout& layout);
-  void createComponent(Form& f, Component& c, int dpi);
+  void createComponent(Form& f, Component& c);
+  void layOut(Form& f, int dpi);
   void addTooltip(Form& f, Component& c);
   void autoSize(Component& c);
   void paintForm(Form& f, HDC dc);
