@@ -1,6 +1,7 @@
 // The conversions the check rules need, on Windows, where the system converts code pages.
 #include <windows.h>
 
+#include "platform/win32/settings_file.h"
 #include "text_io.h"
 
 namespace quibtool {
@@ -28,6 +29,11 @@ std::string FromWide(unsigned codePage, DWORD flags, const std::wstring& wide, B
 }
 
 }  // namespace
+
+const quib::Cp932Codec& TheCp932Codec() {
+  static const quib::win32::Win32Cp932 codec;
+  return codec;
+}
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
   bool failed = false;
