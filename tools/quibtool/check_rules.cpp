@@ -1,7 +1,6 @@
 #include "check_rules.h"
 
 #include "platform/cp932.h"
-#include "platform/portable/posix_files.h"
 #include "text_io.h"
 
 namespace quibtool {
@@ -24,8 +23,7 @@ std::string ShownName(std::string_view cp932) {
 
 std::vector<Finding> CheckSettings(const std::string& bytes) {
   // A UTF-16 file is checked in code page 932, as the program reads it.
-  const quib::IconvCp932 codec;
-  const quib::Cp932Text text = quib::ReadableText(bytes, codec);
+  const quib::Cp932Text text = quib::ReadableText(bytes, TheCp932Codec());
   CheckContext c(text.text);
   CheckEncoding(c, bytes, text);
   CheckNames(c);
