@@ -187,7 +187,8 @@ class Win32Platform : public Platform {
   UINT taskbarCreated_ = 0;
   std::uint32_t hintHidePause_ = 2500;
   bool showHints_ = true;
-  std::array<HICON, 7> pictures_ = {};
+  std::array<HICON, 7> pictures_ = {};      // 32 pixels, for the panel
+  std::array<HICON, 7> trayPictures_ = {};  // the same at the small-icon size
   HICON panelPicture_ = nullptr;
   GdiCanvas canvas_;
 };
