@@ -2,7 +2,12 @@
 # "@VERSION@" for the project's version) into a header of code page 932 byte strings. The
 # program handles its texts as code page 932 bytes on every platform, so the conversion happens
 # here, once, with the system's iconv.
+# An optional third argument names the namespace (quib::text by default).
 function(quib_generate_texts def_file out_header)
+  set(namespace quib::text)
+  if(ARGC GREATER 2)
+    set(namespace ${ARGV2})
+  endif()
   find_program(ICONV iconv REQUIRED)
   file(STRINGS "${def_file}" lines ENCODING UTF-8)
   set(body "")
@@ -38,7 +43,7 @@ function(quib_generate_texts def_file out_header)
     string(APPEND body "// ${text}\ninline constexpr char ${name}[] = \"${escaped}\";\n")
   endforeach()
   file(REMOVE "${tmp}" "${tmp}.932")
-  set(content "// Generated from texts.def; edit that file instead.\n#pragma once\n\nnamespace quib::text {\n\n${body}\n}  // namespace quib::text\n")
+  set(content "// Generated from texts.def; edit that file instead.\n#pragma once\n\nnamespace ${namespace} {\n\n${body}\n}  // namespace ${namespace}\n")
   if(EXISTS "${out_header}")
     file(READ "${out_header}" old)
   endif()

@@ -110,6 +110,8 @@ Section "Plimsorvane" SecMain
   File "${STAGE}\win32\Quib.Ini"
   SetOverwrite on
   WriteUninstaller "$INSTDIR\Uninstall.exe"
+  ; Starting with Windows is this install's choice, not an earlier one's.
+  Delete "$SMSTARTUP\Plimsorvane.lnk"
 
   ; The shortcuts start in the program's folder; the guide is the one in the installer's language.
   CreateDirectory "${MENU_FOLDER}"

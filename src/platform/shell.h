@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,7 +41,8 @@ class Shell {
   virtual void DestroyIcon(IconHandle icon) = 0;
   virtual IconHandle PictureIcon(Picture picture) = 0;
   virtual std::uint32_t DragQueryFileCount(DropHandle drop) = 0;
-  virtual std::string DragQueryFileName(DropHandle drop, std::uint32_t index) = 0;
+  // Nothing when code page 932 can spell neither the path nor its short name.
+  virtual std::optional<std::string> DragQueryFileName(DropHandle drop, std::uint32_t index) = 0;
   virtual void DragFinish(DropHandle drop) = 0;
 };
 

@@ -13,8 +13,10 @@ bool StripPrefix(std::string_view& text, std::string_view prefix) {
   return true;
 }
 
-// The name of a key by the low byte of its code; "" when it has none worth matching.
-std::string KeyName(std::uint8_t key, const std::function<std::string(std::uint8_t)>& layout) {
+}  // namespace
+
+std::string ShortCutKeyName(std::uint8_t key,
+                            const std::function<std::string(std::uint8_t)>& layout) {
   switch (key) {
     case 8:
       return "BkSp";
@@ -55,8 +57,6 @@ std::string KeyName(std::uint8_t key, const std::function<std::string(std::uint8
   return name.size() == 1 ? name : std::string();
 }
 
-}  // namespace
-
 ShortCut ParseShortCutText(std::string_view text,
                            const std::function<std::string(std::uint8_t)>& keyName) {
   ShortCut result;
@@ -75,7 +75,7 @@ ShortCut ParseShortCutText(std::string_view text,
   // 597 is 0x255, the bound of the class library's search; past 255 a code is named by its
   // low byte, so only the low bytes 0 to 7 add names there.
   for (std::uint16_t code = 8; code <= 597; ++code) {
-    std::string name = KeyName(static_cast<std::uint8_t>(code & 0xFF), keyName);
+    std::string name = ShortCutKeyName(static_cast<std::uint8_t>(code & 0xFF), keyName);
     if (!name.empty() && SameTextIgnoringCase(name, text)) {
       result.code = code;
       return result;

@@ -15,4 +15,8 @@ namespace quib {
 ShortCut ParseShortCutText(std::string_view text,
                            const std::function<std::string(std::uint8_t)>& keyName);
 
+// The name a key goes by in such a text, by the low byte of its code; "" when it has none.
+std::string ShortCutKeyName(std::uint8_t key,
+                            const std::function<std::string(std::uint8_t)>& layout);
+
 }  // namespace quib

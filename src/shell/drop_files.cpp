@@ -1,6 +1,7 @@
 #include "shell/drop_files.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,15 +27,24 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 // Each file starts its own copy of the companion, in drop order. A path is passed whole: a path
-// cut short would name another file.
+// cut short would name another file, and so would one spelled with a character in place of
+// another, so a path the program cannot spell is not passed; one box says so for the drop.
 void WMDropFiles(Quib& q, DropHandle drop) {
   Platform& p = q.platform;
   std::uint32_t count = p.DragQueryFileCount(drop);
+  bool unspellable = false;
   for (std::uint32_t i = 0; i < count; ++i) {
-    std::string path = p.DragQueryFileName(drop, i);
-    p.ShellExecuteFile("open", SettingsProgram(q), Quoted(path), q.programFolder, show::Normal);
+    std::optional<std::string> path = p.DragQueryFileName(drop, i);
+    if (!path) {
+      unspellable = true;
+      continue;
+    }
+    p.ShellExecuteFile("open", SettingsProgram(q), Quoted(*path), q.programFolder, show::Normal);
   }
   p.DragFinish(drop);
+  if (unspellable) {
+    p.ShowMessageBox(text::UnspellableDrop, text::ApplicationTitle, BoxButtons::Ok, BoxIcon::None);
+  }
 }
 
 // The path is quoted: unquoted, a folder name with blanks would make the system try to run a

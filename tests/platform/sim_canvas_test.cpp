@@ -3,69 +3,30 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include "support/program_fixture.h"
+#include "support/canvas_cases.h"
+#include "support/temp_folder.h"
 
 namespace quib::sim {
 namespace {
 
-constexpr Rgb Grey{192, 192, 192}, Black{0, 0, 0}, White{255, 255, 255}, Red{255, 0, 0};
+using test::Grey, test::Red, test::White;
+
+TEST(SimCanvas, DrawsEveryCaseAsGdiDoes) {
+  for (const test::CanvasCase& k : test::CanvasCases()) {
+    SimCanvas c;
+    test::StartCase(c);
+    k.draw(c);
+    for (const test::PixelWant& p : k.pixels) {
+      EXPECT_EQ(c.Pixel(p.x, p.y), p.colour) << k.name << ", at " << p.x << "," << p.y;
+    }
+  }
+}
 
 // A grey canvas of 12 x 12, pen black and brush white.
 SimCanvas Grey12() {
   SimCanvas c;
-  c.SetSize(12, 12);
-  c.SetPen(Grey);
-  c.SetBrush(Grey);
-  c.Rectangle(0, 0, 12, 12);
-  c.SetPen(Black);
-  c.SetBrush(White);
+  test::StartCase(c);
   return c;
-}
-
-TEST(SimCanvas, RectangleLeavesOutItsRightAndBottomEdges) {
-  SimCanvas c = Grey12();
-  c.Rectangle(6, 5, 2, 1);  // corners in either order
-  struct Case {
-    std::int32_t x, y;
-    Rgb colour;
-  } cases[] = {{2, 1, Black}, {5, 1, Black}, {2, 4, Black}, {5, 4, Black}, {3, 2, White},
-               {4, 3, White}, {6, 1, Grey},  {2, 5, Grey},  {1, 1, Grey},  {2, 0, Grey}};
-  for (const Case& k : cases) {
-    EXPECT_EQ(c.Pixel(k.x, k.y), k.colour) << k.x << "," << k.y;
-  }
-}
-
-TEST(SimCanvas, LineLeavesOutItsEndPointAndTheNextLineStartsThere) {
-  SimCanvas c = Grey12();
-  c.MoveTo(1, 1);
-  c.LineTo(6, 1);
-  EXPECT_EQ(c.Pixel(1, 1), Black);
-  EXPECT_EQ(c.Pixel(5, 1), Black);
-  EXPECT_EQ(c.Pixel(6, 1), Grey);
-  c.LineTo(6, 6);
-  EXPECT_EQ(c.Pixel(6, 1), Black);
-  EXPECT_EQ(c.Pixel(6, 5), Black);
-  EXPECT_EQ(c.Pixel(6, 6), Grey);
-  c.MoveTo(0, 0);
-  c.LineTo(0, 0);  // zero length: nothing
-  EXPECT_EQ(c.Pixel(0, 0), Grey);
-  c.MoveTo(8, 8);
-  c.LineTo(11, 11);
-  for (int i = 8; i < 11; ++i) EXPECT_EQ(c.Pixel(i, i), Black) << i;
-  EXPECT_EQ(c.Pixel(11, 11), Grey);
-}
-
-TEST(SimCanvas, EllipseIsFilledInsideAnOutlineWithinItsBox) {
-  SimCanvas c = Grey12();
-  c.Ellipse(2, 2, 8, 8);  // the circle the trace display draws around (5, 5)
-  EXPECT_EQ(c.Pixel(5, 5), White);
-  EXPECT_EQ(c.Pixel(4, 4), White);
-  for (auto [x, y] : {std::pair{2, 5}, {7, 5}, {5, 2}, {5, 7}}) {
-    EXPECT_EQ(c.Pixel(x, y), Black) << x << "," << y;
-  }
-  for (auto [x, y] : {std::pair{2, 2}, {7, 7}, {8, 5}, {5, 8}, {1, 5}}) {
-    EXPECT_EQ(c.Pixel(x, y), Grey) << x << "," << y;
-  }
 }
 
 TEST(SimCanvas, DrawingPastTheEdgeIsClippedAndAResizeKeepsTheOverlap) {

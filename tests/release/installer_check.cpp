@@ -3,6 +3,7 @@
 // program, ends it through its own confirmation, uninstalls and checks what is left.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -500,18 +501,57 @@ TEST_F(Installer, AProgramStartedDuringThePagesStopsTheInstallBeforeItWritesAnyt
   fs::remove_all(portable, error);
 }
 
-// Through its pages: the last one offers to start the program now, ticked.
-TEST_F(Installer, TheFinishPageStartsTheProgram) {
+BOOL CALLBACK MatchVisibleTree(HWND child, LPARAM data) {
+  wchar_t className[32] = {};
+  GetClassNameW(child, className, 32);
+  if (std::wcscmp(className, WC_TREEVIEWW) != 0 || !IsWindowVisible(child)) return TRUE;
+  *reinterpret_cast<HWND*>(data) = child;
+  return FALSE;
+}
+
+// The components page's tree, once it shows.
+HWND ComponentTree(HWND wizard) {
+  HWND tree = nullptr;
+  EnumChildWindows(wizard, MatchVisibleTree, reinterpret_cast<LPARAM>(&tree));
+  return tree;
+}
+
+// Unticks the second component, "Start with Windows", as the keyboard does.
+void UntickStartWithWindows(HWND tree) {
+  auto first = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+  auto second = reinterpret_cast<HTREEITEM>(
+      SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(first)));
+  ASSERT_NE(second, nullptr);
+  SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(second));
+  SendMessageW(tree, WM_CHAR, L' ', 0);
+}
+
+// Through its pages, as a user who does not want the program started with Windows, over an
+// install that did: the program is in the Start menu, no longer in the start-up folder, and the
+// last page starts it now.
+TEST_F(Installer, WithoutStartWithWindowsTheProgramIsInTheStartMenuAndTheFinishPageStartsIt) {
+  ASSERT_NO_FATAL_FAILURE(Install());
+  ASSERT_TRUE(fs::exists(StartupShortcut()));
   Process installer(L"\"" + InstallerPath() + L"\"");
+  bool unticked = false;
   // Licence, components, folder, progress, finish: each moves on by its default button.
   for (int page = 0; page < 8 && installer.Wait(0) == static_cast<DWORD>(-1); ++page) {
     HWND wizard = WaitForDialog(installer, IDOK);
     if (!wizard) break;
     WaitFor([&] { return IsWindowEnabled(GetDlgItem(wizard, IDOK)) || !IsWindow(wizard); });
+    if (HWND tree = ComponentTree(wizard); tree && !unticked) {
+      ASSERT_NO_FATAL_FAILURE(UntickStartWithWindows(tree));
+      unticked = true;
+    }
     Click(wizard, IDOK);
     Sleep(500);
   }
+  EXPECT_TRUE(unticked) << "no components page";
   EXPECT_EQ(installer.Wait(), 0u);
+  EXPECT_FALSE(fs::exists(StartupShortcut()));
+  EXPECT_TRUE(fs::equivalent(ShortcutTarget(MenuFolder() / L"Plimsorvane.lnk").path,
+                             InstallFolder() / L"Quib.exe"));
+
   HWND panel = WaitForPanel();
   ASSERT_NE(panel, nullptr);
   DWORD processId = 0;

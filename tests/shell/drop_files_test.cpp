@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/program_fixture.h"
+#include "support/sjis.h"
 
 namespace quib {
 namespace {
@@ -25,6 +26,25 @@ TEST_F(DroppedFiles, EachFileStartsTheSettingsProgramWithItsQuotedPathInDropOrde
     EXPECT_EQ(starts[i].show, show::Normal);
   }
   EXPECT_EQ(sim.DragQueryFileCount(1), 0u);  // the drop was finished
+}
+
+// "C:\¥\a.txt" spelled "C:\\\a.txt" or "café" spelled "cafe" would name another file.
+TEST_F(DroppedFiles, APathThatCannotBeSpelledIsNotPassedAndOneBoxSaysSo) {
+  sim.MarkUnspellable("/b");
+  sim.MarkUnspellable("/c");
+  sim.Drop({"/a", "/b", "/c", "/d"});
+  auto starts = EventsOf<sim::ShellExecuteEvent>(sim);
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_EQ(starts[0].params, "\"/a\"");
+  EXPECT_EQ(starts[1].params, "\"/d\"");
+  auto boxes = EventsOf<sim::MessageBoxEvent>(sim);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "QUIB");
+  EXPECT_EQ(
+      boxes[0].text,
+      test::Sjis(
+          "このプログラムで表せない文字を名前に含むファイルは、設定プログラムに渡せません。"));
+  EXPECT_EQ(sim.DragQueryFileCount(1), 0u);
 }
 
 TEST_F(DroppedFiles, RightPressStartsTheSettingsProgramAndHidesThePopupForASecond) {

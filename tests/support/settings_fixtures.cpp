@@ -1,5 +1,7 @@
 #include "support/settings_fixtures.h"
 
+#include "settings/settings_schema.h"
+
 namespace quib::test {
 namespace {
 
@@ -12,7 +14,7 @@ std::string HotKeyName(int n) {
   return prefix + "F" + std::to_string(k - 35);
 }
 
-void Key(std::string& out, const char* key, const std::string& value) {
+void Key(std::string& out, std::string_view key, const std::string& value) {
   out.append(key).append("=").append(value).append("\r\n");
 }
 
@@ -34,25 +36,15 @@ std::string DistinctTrace(int n) {
 
 std::string FullSettingsFile(const FullFileOptions& options) {
   std::string out = "[SYSTEM]\r\n";
-  const char* integers[][2] = {
-      {"MODE", "0"},      {"SELECTKEY", "1"}, {"WINSELECTKEY", "6"}, {"SENMIN", "10"},
-      {"INTERVAL", "10"}, {"RUNX1", "0"},     {"RUNY1", "0"},        {"RUNX2", "1024"},
-      {"RUNY2", "768"},   {"LINKFLG", "0"},   {"PRGERRMSG", "1"},    {"ACTERRMSG", "0"},
-      {"RUNOPTION", "0"}, {"TRIGGER1", "1"},  {"TRIGGER2", "1"},     {"TRIGGER3", "0"},
-      {"TRIGGER4", "0"},  {"TRIGGER5", "0"},  {"SYSTEMICON", "0"}};
-  for (auto& [key, value] : integers) Key(out, key, value);
-  Key(out, "NUTRAL", "5");
-  Key(out, "RUN", "OFF");
-  Key(out, "HOOL", "OFF");
-  for (int r = 1; r <= 4; ++r) {
-    for (const char* c : {"X1", "Y1", "X2", "Y2"}) {
-      Key(out, ("HOOL" + std::to_string(r) + c).c_str(), "0");
-    }
+  // Every key at its default, the run region on the simulated 1024 x 768 screen.
+  for (const SystemKey& key : SystemKeys) {
+    std::string value = key.kind == KeyKind::Text                   ? std::string(key.defaultText)
+                        : key.screenDefault == ScreenDefault::Width ? "1024"
+                        : key.screenDefault == ScreenDefault::Height
+                            ? "768"
+                            : std::to_string(key.defaultInteger);
+    Key(out, key.name, value);
   }
-  const char* services[] = {"1", "3", "2", "6", "5", "7", "4", "8"};
-  for (int i = 0; i < 8; ++i) Key(out, ("WinService" + std::to_string(i + 1)).c_str(), services[i]);
-  Key(out, "HINT", "ON");
-  Key(out, "LINK", "");
 
   const std::string padding(160, 'x');
   for (int n = 0; n < options.commands; ++n) {

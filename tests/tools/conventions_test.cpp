@@ -4,35 +4,26 @@
 
 #include <filesystem>
 
-#include "commands.h"
+#include "command_output.h"
 #include "support/temp_folder.h"
 
 namespace quibtool {
 namespace {
 
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-Result Quibtool(const Args& args) {
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  int status = RunQuibtool(args);
-  std::string out = testing::internal::GetCapturedStdout();
-  return {status, out, testing::internal::GetCapturedStderr()};
+CommandOutput Quibtool(const Args& args) {
+  return RunCommand(RunQuibtool, args);
 }
 
 TEST(QuibtoolConventions, HelpOfEverySubcommandGoesToStandardOutput) {
   for (const char* command : {"ini", "settings", "hotkey", "trace", "keys", "replay", "check"}) {
     for (const char* help : {"-h", "--help"}) {
-      Result r = Quibtool({command, "x", help});
+      CommandOutput r = Quibtool({command, "x", help});
       EXPECT_EQ(r.status, 0) << command << " " << help;
       EXPECT_EQ(r.out.rfind(std::string("usage: quibtool ") + command, 0), 0u) << r.out;
       EXPECT_EQ(r.err, "");
     }
   }
-  Result all = Quibtool({"--help"});
+  CommandOutput all = Quibtool({"--help"});
   EXPECT_EQ(all.status, 0);
   EXPECT_NE(all.out.find("quibtool replay"), std::string::npos);
   // After "--" the words are the command's own: keys types "-h".
@@ -41,7 +32,7 @@ TEST(QuibtoolConventions, HelpOfEverySubcommandGoesToStandardOutput) {
 }
 
 TEST(QuibtoolConventions, UsageErrorsNameWhatIsWrong) {
-  Result unknown = Quibtool({"chek", "Quib.Ini"});
+  CommandOutput unknown = Quibtool({"chek", "Quib.Ini"});
   EXPECT_EQ(unknown.status, 2);
   EXPECT_NE(unknown.err.find("unknown command \"chek\""), std::string::npos) << unknown.err;
   EXPECT_EQ(Quibtool({}).status, 2);
@@ -63,7 +54,7 @@ TEST(QuibtoolConventions, AFileThatCannotBeReadEndsWithStatusThreeAndItsReason) 
       {"replay", "/dev/zero"},
   };
   for (const Args& args : cases) {
-    Result r = Quibtool(args);
+    CommandOutput r = Quibtool(args);
     EXPECT_EQ(r.status, 3) << args[0] << " " << args[1];
     const bool named = r.err.find("cannot read") != std::string::npos &&
                        (r.err.find("is a folder") != std::string::npos ||
@@ -71,7 +62,7 @@ TEST(QuibtoolConventions, AFileThatCannotBeReadEndsWithStatusThreeAndItsReason) 
     EXPECT_TRUE(named) << r.err;
   }
   // A missing file is no error for ini get: the program reads it as empty.
-  Result missing = Quibtool({"ini", "get", folder.file("none"), "SYSTEM", "MODE", "7"});
+  CommandOutput missing = Quibtool({"ini", "get", folder.file("none"), "SYSTEM", "MODE", "7"});
   EXPECT_EQ(missing.status, 0);
   EXPECT_EQ(missing.out, "7\n");
 }

@@ -10,24 +10,15 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "commands.h"
+#include "command_output.h"
 #include "replay_runner.h"
 #include "support/temp_folder.h"
 
 namespace quibtool {
 namespace {
 
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-Result Quibtool(const Args& args) {
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  int status = RunQuibtool(args);
-  std::string out = testing::internal::GetCapturedStdout();
-  return {status, out, testing::internal::GetCapturedStderr()};
+CommandOutput Quibtool(const Args& args) {
+  return RunCommand(RunQuibtool, args);
 }
 
 bool Has(const std::string& text, const std::string& part) {
@@ -47,14 +38,14 @@ TEST(ReplayCommand, RunsOnACopyUnlessInPlace) {
   folder.Write("s.quib", std::string(kStroke) + "write CMD0 CMDLINE calc.exe\n");
   const std::string script = folder.file("s.quib");
 
-  Result copy = Quibtool({"replay", script});
+  CommandOutput copy = Quibtool({"replay", script});
   EXPECT_EQ(copy.status, 0) << copy.err;
   EXPECT_TRUE(Has(copy.out, "write section=\"SYSTEM\" key=\"LINK\" value=\"lr\" ok=true"));
   EXPECT_TRUE(Has(copy.out, "settings_write section=\"CMD0\" key=\"CMDLINE\""));
   EXPECT_TRUE(Has(copy.err, folder.file("Quib.Ini") + ", on a copy")) << copy.err;
   EXPECT_EQ(folder.Read("Quib.Ini"), kSettings);
 
-  Result inPlace = Quibtool({"replay", "--in-place", script});
+  CommandOutput inPlace = Quibtool({"replay", "--in-place", script});
   EXPECT_EQ(inPlace.status, 0) << inPlace.err;
   EXPECT_TRUE(Has(inPlace.err, "changed in place")) << inPlace.err;
   EXPECT_TRUE(Has(folder.Read("Quib.Ini"), "LINK=lr"));
@@ -65,16 +56,16 @@ TEST(ReplayCommand, AMissingOrUnreadableSettingsFileIsNoted) {
   quib::test::TempFolder folder;
   folder.Write("s.quib", "tick\n");
   const std::string script = folder.file("s.quib");
-  Result missing = Quibtool({"replay", script});
+  CommandOutput missing = Quibtool({"replay", script});
   EXPECT_EQ(missing.status, 0);
   EXPECT_TRUE(Has(missing.err, "no settings file " + folder.file("Quib.Ini"))) << missing.err;
 
   std::filesystem::create_directory(folder.file("Quib.Ini"));
-  Result unreadable = Quibtool({"replay", script});
+  CommandOutput unreadable = Quibtool({"replay", script});
   EXPECT_EQ(unreadable.status, 0);
   EXPECT_TRUE(Has(unreadable.err, "is a folder, not a file: the program runs on defaults"))
       << unreadable.err;
-  Result inPlace = Quibtool({"replay", "--in-place", script});
+  CommandOutput inPlace = Quibtool({"replay", "--in-place", script});
   EXPECT_EQ(inPlace.status, 3);
   EXPECT_TRUE(Has(inPlace.err, "is a folder")) << inPlace.err;
 }
@@ -92,7 +83,7 @@ TEST(ReplayCommand, AScriptThatIsNoFileIsRefusedWithItsReason) {
       {folder.file("pipe"), "is a pipe"},
   };
   for (const auto& c : cases) {
-    Result r = Quibtool({"replay", c.path});
+    CommandOutput r = Quibtool({"replay", c.path});
     EXPECT_EQ(r.status, 3) << c.path;
     EXPECT_TRUE(Has(r.err, "cannot read " + c.path + ": " + c.reason)) << r.err;
   }
@@ -102,7 +93,7 @@ TEST(ReplayCommand, ATrayPressForAnIdWithoutAnIconIsRefused) {
   quib::test::TempFolder folder;
   folder.Write("Quib.Ini", "[CMD0]\r\nCMDLINE=notepad.exe\r\n");
   folder.Write("s.quib", "tray 7 left\ntray 0 left\n");
-  Result r = Quibtool({"replay", folder.file("s.quib")});
+  CommandOutput r = Quibtool({"replay", folder.file("s.quib")});
   EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(Has(r.err, "line 1: no icon with id 7")) << r.err;
   EXPECT_FALSE(Has(r.out, "shell_execute"));
@@ -113,8 +104,8 @@ TEST(ReplayCommand, QuietPicturesHidesOnlyTheIconPictures) {
   quib::test::TempFolder folder;
   folder.Write("Quib.Ini", kSettings);
   folder.Write("s.quib", kStroke);
-  Result all = Quibtool({"replay", "--json", folder.file("s.quib")});
-  Result quiet = Quibtool({"replay", "--json", "--quiet-pictures", folder.file("s.quib")});
+  CommandOutput all = Quibtool({"replay", "--json", folder.file("s.quib")});
+  CommandOutput quiet = Quibtool({"replay", "--json", "--quiet-pictures", folder.file("s.quib")});
   EXPECT_TRUE(Has(all.out, R"("op":"modify")"));
   EXPECT_FALSE(Has(quiet.out, R"("op":"modify")"));
   EXPECT_TRUE(Has(quiet.out, R"("event":"shell_execute")"));

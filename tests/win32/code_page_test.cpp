@@ -30,6 +30,23 @@ TEST(CodePage, RoundTripsThroughUtf16) {
   EXPECT_FALSE(FitsCodePage932(L"C:\\Zo\u00EB\\"));  // e with diaeresis has no cp932 form
 }
 
+// Best fit would spell "¥" as a backslash and "é" as "e": a path naming another file.
+TEST(CodePage, ACharacterWithoutAFormBecomesAQuestionMarkNotALookAlike) {
+  struct Case {
+    std::wstring_view text;
+    std::string narrow;
+  } cases[] = {
+      {L"C:\\\u00A5\\a.txt", "C:\\?\\a.txt"},
+      {L"caf\u00E9", "caf?"},
+      {L"\u00C5ngstr\u00F6m", "?ngstr?m"},
+      {L"\u3042\u00E9", Sjis("あ?")},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Narrow(c.text), c.narrow);
+    EXPECT_FALSE(FitsCodePage932(c.text));
+  }
+}
+
 // Windows refuses the report of replaced characters for UTF-8; Wine accepts it, so only a real
 // Windows shows the refusal.
 TEST(CodePage, AUtf8AnsiCodePageSpellsEveryPath) {

@@ -102,5 +102,36 @@ TEST_F(Dialogs, InputQueryGivesAtMost255BytesAndNeverHalfACharacter) {
   EXPECT_EQ(value.substr(252), Sjis("あ"));
 }
 
+// What the user types or pastes stops at 255 bytes, not at 255 characters.
+TEST_F(Dialogs, InputQueryTakesTypedTextUpTo255BytesOfCodePage932) {
+  std::wstring shown;
+  WhenBoxOpens answer([&](HWND box) {
+    HWND edit = GetDlgItem(box, EditId);
+    SendMessageW(edit, EM_SETSEL, 253, 253);
+    for (wchar_t c : std::wstring(L"\u3042\u3044b")) SendMessageW(edit, WM_CHAR, c, 1);
+    SendMessageW(edit, EM_SETSEL, 0, 0);
+    SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"xyz"));
+    shown = WindowText(edit);
+    Press(box, IDOK);
+  });
+  std::string value(253, 'a');
+  ASSERT_TRUE(platform.InputQuery("c", "p", value));
+  EXPECT_EQ(value, std::string(253, 'a') + Sjis("あ"));
+  EXPECT_EQ(shown, std::wstring(253, L'a') + L"\u3042");
+
+  WhenBoxOpens paste([&](HWND box) {
+    HWND edit = GetDlgItem(box, EditId);
+    SendMessageW(edit, EM_SETSEL, 1, 2);  // "x" in place of the "b"
+    SendMessageW(edit, EM_REPLACESEL, TRUE,
+                 reinterpret_cast<LPARAM>((L"x" + std::wstring(200, L'\u3046')).c_str()));
+    Press(box, IDOK);
+  });
+  value = "abc";
+  ASSERT_TRUE(platform.InputQuery("c", "p", value));
+  std::string expected = "ax";
+  for (int i = 0; i < 126; ++i) expected += Sjis("う");  // 1 + 1 + 252 + 1 bytes
+  EXPECT_EQ(value, expected + "c");
+}
+
 }  // namespace
 }  // namespace quib::win32

@@ -114,6 +114,11 @@ Installation::~Installation() {
   SHFileOperationW(&op);
 }
 
+void Installation::InstallSettingsProgram() const {
+  CopyFileW(BesideThisProgram(L"QuibIni.exe").c_str(), Wide(folder_ + "QuibIni.exe").c_str(),
+            FALSE);
+}
+
 void Installation::WriteSettings(const std::string& utf8Text) const {
   std::string bytes = Cp932(utf8Text);
   HANDLE file = CreateFileW(Wide(folder_ + "Quib.Ini").c_str(), GENERIC_WRITE, 0, nullptr,
@@ -222,7 +227,11 @@ HWND QuibProcess::Application() const {
 }
 
 HWND QuibProcess::WaitForBox(const std::string& caption, std::chrono::milliseconds timeout) const {
-  BoxSearch search = {info_.dwProcessId, Wide(caption), nullptr};
+  return WaitForBoxOf(info_.dwProcessId, caption, timeout);
+}
+
+HWND WaitForBoxOf(DWORD process, const std::string& caption, std::chrono::milliseconds timeout) {
+  BoxSearch search = {process, Wide(caption), nullptr};
   WaitFor(
       [&] {
         EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
@@ -377,8 +386,8 @@ Screenshot::Screenshot(const std::string& name) {
   pixels_ = headerSize + BigEndian(bytes_, 76) * 12;
   int width = static_cast<int>(BigEndian(bytes_, 16)),
       height = static_cast<int>(BigEndian(bytes_, 20));
-  // Xvfb's depth 24 stores each pixel in a 32-bit unit, whatever bits per pixel says.
-  bytesPerPixel_ = width > 0 ? bytesPerLine_ / static_cast<std::size_t>(width) : 0;
+  // Xvfb's depth 24 packs three bytes a pixel, each line padded to the pitch it reports.
+  bytesPerPixel_ = BigEndian(bytes_, 44) / 8;
   if (bytesPerPixel_ < 3 || bytesPerPixel_ > 4) return;
   if (pixels_ + bytesPerLine_ * height > bytes_.size()) return;
   width_ = width;

@@ -31,6 +31,8 @@ class Installation {
   ~Installation();
   const std::string& folder() const { return folder_; }  // with its final backslash
   void WriteSettings(const std::string& utf8Text) const;
+  // Puts the real QuibIni.exe, built beside the test program, in place of the probe.
+  void InstallSettingsProgram() const;
   std::string SettingsBytes() const;
 
   // The probe's records, in order: the program's file name, its arguments, its folder.
@@ -67,6 +69,10 @@ class QuibProcess {
 };
 
 long RunAndWait(const std::string& exe, std::chrono::milliseconds timeout);
+
+// A visible #32770 box of the process with the caption; null when none appears in time.
+HWND WaitForBoxOf(DWORD process, const std::string& caption,
+                  std::chrono::milliseconds timeout = 5000ms);
 
 std::string BoxText(HWND box);      // the static control 65535
 void Answer(HWND box, int button);  // IDOK or IDCANCEL

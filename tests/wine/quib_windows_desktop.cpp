@@ -120,6 +120,27 @@ TEST_F(Desktop, TheQuestionOfAGestureOverAnotherProgramComesToTheFront) {
   Answer(box, IDCANCEL);
 }
 
+// A path with a character code page 932 lacks and no short name (here: none, as the file is
+// gone) would reach the settings program as another path.
+TEST_F(Desktop, ADroppedPathTheProgramCannotSpellGetsABoxInstead) {
+  at_.WriteSettings(Settings(at_));
+  QuibProcess quib(at_);
+  HWND panel = quib.Panel();
+  PostMessageW(panel, WM_USER + 101, 0, WM_LBUTTONDOWN);
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(panel) != 0; }));
+  const std::string spelled = at_.folder() + "work";
+  DropFiles(quib.Id(), panel, {at_.folder() + "café.txt", spelled});
+  HWND box = quib.WaitForBox("QUIB");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(BoxText(box),
+            "このプログラムで表せない文字を名前に含むファイルは、設定プログラムに渡せません。");
+  Answer(box, IDOK);
+  ASSERT_TRUE(at_.WaitForProbeRecords(1));
+  Sleep(300);
+  ASSERT_EQ(at_.ProbeRecords().size(), 1u);
+  EXPECT_EQ(at_.ProbeRecords()[0].arguments, "\"" + spelled + "\"");
+}
+
 // A shell that restarts forgets every icon and says so with "TaskbarCreated".
 TEST_F(Desktop, TheIconComesBackWhenTheShellRestarts) {
   at_.WriteSettings(Settings(at_));

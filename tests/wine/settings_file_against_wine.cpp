@@ -15,6 +15,7 @@
 
 #include "platform/portable/ini_store.h"
 #include "platform/portable/settings_document.h"
+#include "platform/win32/code_page.h"
 #include "platform/win32/settings_file.h"
 
 namespace {
@@ -113,7 +114,41 @@ struct ReadResult {
   DWORD count = 0;
 };
 
+const quib::win32::Win32Cp932 kCodec;
+
+std::string FileBytes(const std::string& path) {
+  quib::FileContent content = quib::win32::Win32Files().ReadWhole(path);
+  return content.state == quib::FileState::Read ? content.bytes : kMissingFile;
+}
+
+bool IsUtf16(const std::string& bytes) {
+  const quib::FileEncoding encoding = quib::EncodingOf(bytes);
+  return encoding == quib::FileEncoding::Utf16Le || encoding == quib::FileEncoding::Utf16Be;
+}
+
+// The file's text in code page 932, as the program reads it, for the names to try.
+std::string ReadableBytes(const std::string& path) {
+  return quib::ReadableText(FileBytes(path), kCodec).text;
+}
+
+// A UTF-16 file through the wide functions, which give its text whatever the ANSI code page;
+// in code page 932 it is what the program reads, "?" for what has no form there.
+ReadResult RealUtf16Read(const std::string& path, const std::string& section,
+                         const std::string& key) {
+  using quib::win32::Widen;
+  wchar_t buffer[1024] = {};
+  DWORD count =
+      GetPrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), Widen(kDefault).c_str(),
+                               buffer, 1024, Widen(path).c_str());
+  bool lossy = false;
+  std::string text =
+      quib::win32::Encode(quib::win32::CodePage932, std::wstring(buffer, count), &lossy);
+  text = quib::win32::CutToBytes(text, 1023);
+  return {text, static_cast<DWORD>(text.size())};
+}
+
 ReadResult RealRead(const std::string& path, const std::string& section, const std::string& key) {
+  if (IsUtf16(FileBytes(path))) return RealUtf16Read(path, section, key);
   char buffer[1024];
   ZeroMemory(buffer, sizeof buffer);
   DWORD count = GetPrivateProfileStringA(section.c_str(), key.c_str(), kDefault.c_str(), buffer,
@@ -122,8 +157,6 @@ ReadResult RealRead(const std::string& path, const std::string& section, const s
   // Wine drops it, leaves its first byte unwritten and still counts it.
   return {std::string(buffer, lstrlenA(buffer)), count};
 }
-
-const quib::win32::Win32Cp932 kCodec;
 
 // The way the backend reads: the whole file once, then one document per reader.
 ReadResult OurRead(const std::string& path, const std::string& section, const std::string& key) {
@@ -138,11 +171,6 @@ bool OurWrite(const std::string& path, const std::string& section, const std::st
               const std::string& value) {
   quib::win32::Win32Files files;
   return quib::IniStore(files, kCodec).WriteSettingText(path, section, key, value);
-}
-
-std::string FileBytes(const std::string& path) {
-  quib::FileContent content = quib::win32::Win32Files().ReadWhole(path);
-  return content.state == quib::FileState::Read ? content.bytes : kMissingFile;
 }
 
 class WorkFolder {
@@ -196,7 +224,6 @@ std::vector<std::string> CorpusFiles() {
 // Files on which ours is known to read otherwise than Wine, and why it is left so: the
 // program's own keys and values are never affected.
 const std::map<std::string, std::string> kUnmended = {
-    {"end-utf16-bom.ini", "Wine reads a UTF-16 file; ours reads code page 932 bytes only"},
     {"sjis-invalid-pair.ini",
      "Wine turns a byte pair that is no code page 932 character into"
      " U+30FB; ours keeps the bytes"},
@@ -205,25 +232,33 @@ const std::map<std::string, std::string> kUnmended = {
     {"sjis-user-defined-area.ini", "as sjis-invalid-pair: FCFC is not in Wine's table"},
 };
 
+// Under another ANSI code page the real functions cut a long value between the two bytes of a
+// character; ours cuts as code page 932 does, on every system.
+bool SameRead(const ReadResult& real, const ReadResult& ours) {
+  if (real.text == ours.text && real.text.size() == ours.count) return true;
+  return GetACP() != 932 && real.text.size() == 1023 &&
+         ours.text == quib::CutToValueBuffer(real.text + "?");
+}
+
 class SettingsFileAgainstWine : public testing::TestWithParam<std::string> {
  protected:
   WorkFolder work_;
 };
 
-TEST(SettingsFileCorpus, IsLargeAndReadsUnderCodePage932) {
-  EXPECT_EQ(GetACP(), 932u) << "run with LC_ALL=ja_JP.UTF-8";
+TEST(SettingsFileCorpus, IsLargeAndReadsUnderCodePage932Or1252) {
+  EXPECT_TRUE(GetACP() == 932 || GetACP() == 1252) << "run with LC_ALL=ja_JP.UTF-8 or C.UTF-8";
   EXPECT_GE(CorpusFiles().size(), 81u);
 }
 
 TEST_P(SettingsFileAgainstWine, ReadsGiveTheSameBytesAndCounts) {
   if (auto it = kUnmended.find(GetParam()); it != kUnmended.end()) GTEST_SKIP() << it->second;
   std::string path = work_.Copy(GetParam());
-  auto [sections, keys] = CandidateNames(FileBytes(path));
+  auto [sections, keys] = CandidateNames(ReadableBytes(path));
   for (const std::string& section : sections) {
     for (const std::string& key : keys) {
       ReadResult real = RealRead(path, section, key);
       ReadResult ours = OurRead(path, section, key);
-      EXPECT_TRUE(real.text == ours.text && real.text.size() == ours.count)
+      EXPECT_TRUE(SameRead(real, ours))
           << "[" << Shown(section) << "] " << Shown(key) << ": expected " << Shown(real.text)
           << " (" << real.count << "), got " << Shown(ours.text) << " (" << ours.count << ")";
     }
@@ -295,7 +330,7 @@ void ExpectOnlyTheKeyChanged(const std::string& before, const std::string& after
 
 // One existing key of the file that the real reader finds, for overwriting.
 std::pair<std::string, std::string> AnExistingKey(const std::string& path) {
-  auto [sections, keys] = CandidateNames(FileBytes(path));
+  auto [sections, keys] = CandidateNames(ReadableBytes(path));
   for (const std::string& section : sections) {
     for (const std::string& key : keys) {
       if (RealRead(path, section, key).text != kDefault && section != "SYSTEM") {
@@ -307,7 +342,6 @@ std::pair<std::string, std::string> AnExistingKey(const std::string& path) {
 }
 
 TEST_P(SettingsFileAgainstWine, WritesReadBackAlikeAndTouchOnlyTheirKey) {
-  if (GetParam() == "end-utf16-bom.ini") GTEST_SKIP() << kUnmended.at(GetParam());
   std::string probe = work_.Copy(GetParam());
   auto [existingSection, existingKey] = AnExistingKey(probe);
   const std::string longValue(1100, 'L');
@@ -329,8 +363,13 @@ TEST_P(SettingsFileAgainstWine, WritesReadBackAlikeAndTouchOnlyTheirKey) {
     std::string ourPath = work_.Copy(GetParam());
     std::string before = FileBytes(ourPath);
 
-    bool realOk = WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(),
-                                             realPath.c_str()) != 0;
+    using quib::win32::Widen;
+    // A UTF-16 file is the wide functions' text, whatever the ANSI code page.
+    bool realOk = IsUtf16(before)
+                      ? WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(),
+                                                   Widen(value).c_str(), Widen(realPath).c_str())
+                      : WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(),
+                                                   realPath.c_str());
     bool ourOk = OurWrite(ourPath, section, key, value);
     ASSERT_EQ(realOk, ourOk);
 
@@ -339,8 +378,9 @@ TEST_P(SettingsFileAgainstWine, WritesReadBackAlikeAndTouchOnlyTheirKey) {
     // The real reader must understand our file as it understands its own.
     EXPECT_EQ(Shown(RealRead(ourPath, section, key).text), Shown(realBack.text));
     if (ourOk) {
-      ExpectOnlyTheKeyChanged(before == kMissingFile ? "" : before, FileBytes(ourPath), section,
-                              key, value);
+      EXPECT_EQ(IsUtf16(FileBytes(ourPath)), IsUtf16(before)) << "ours changed the encoding";
+      ExpectOnlyTheKeyChanged(before == kMissingFile ? "" : quib::ReadableText(before, kCodec).text,
+                              ReadableBytes(ourPath), section, key, value);
     } else {
       EXPECT_EQ(FileBytes(ourPath), before) << "a failed write changed the file";
     }

@@ -9,6 +9,7 @@
 
 #include "ini_outline.h"
 #include "platform/portable/ini_document.h"
+#include "platform/portable/settings_document.h"
 
 namespace quibtool {
 
@@ -29,6 +30,8 @@ struct SystemView {
   std::uint8_t MODE = 0;
   std::uint8_t TRIGGER[5] = {};
   std::int32_t INTERVAL = 0;
+  std::int32_t SELECTKEY = 1, WINSELECTKEY = 6;  // the chord codes start-up decodes
+  std::string loadStopsAt;  // the [SYSTEM] key whose range error stops the load, if any
 };
 
 // Shared by the rule files.
@@ -63,11 +66,15 @@ class CheckContext {
 SystemView CheckSystemSection(CheckContext& c);
 void CheckCommandTable(CheckContext& c, const SystemView& system);
 void CheckNames(CheckContext& c);
+// fileBytes as stored; text as the program reads them.
+void CheckEncoding(CheckContext& c, std::string_view fileBytes, const quib::Cp932Text& text);
 
 // The n of a section named "CMD" and n in decimal without leading zeros (any case).
 std::optional<int> CommandIndex(std::string_view section);
 
 // A setting text in double quotes, in UTF-8.
 std::string Quoted(std::string_view cp932);
+// A name as a message shows it: cut to a readable length, never inside a character.
+std::string ShownName(std::string_view cp932);
 
 }  // namespace quibtool

@@ -83,7 +83,8 @@ class Interpreter {
   }
   // The settings program's write, which the program does not see as one of its own.
   void operator()(const WriteStep& s) {
-    const bool ok = PosixSettingsFile().store.WriteSettingText(desktop_.settingsPath(), s.section, s.key, s.value);
+    const bool ok = PosixSettingsFile().store.WriteSettingText(desktop_.settingsPath(), s.section,
+                                                               s.key, s.value);
     desktop_.AddOwnEvent(SettingsWriteEvent(desktop_.Now(), s.section, s.key, s.value, ok));
     if (!ok) {
       note(line_, "cannot write " + desktop_.settingsPath());

@@ -2,6 +2,8 @@
 
 #include <iconv.h>
 
+#include "platform/portable/posix_files.h"
+
 #include <cerrno>
 #include <cstdio>
 
@@ -39,6 +41,11 @@ struct Converter {
 };
 
 }  // namespace
+
+const quib::Cp932Codec& TheCp932Codec() {
+  static const quib::IconvCp932 codec;
+  return codec;
+}
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
   Converter c("CP932", "UTF-8");

@@ -6,7 +6,14 @@
 #include <string>
 #include <string_view>
 
+namespace quib {
+class Cp932Codec;
+}
+
 namespace quibtool {
+
+// The platform's code page 932 tables: the C library's, or the system's on Windows.
+const quib::Cp932Codec& TheCp932Codec();
 
 // nullopt when the text has a character outside code page 932.
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);

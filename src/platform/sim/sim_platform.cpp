@@ -447,9 +447,10 @@ std::uint32_t SimPlatform::DragQueryFileCount(DropHandle drop) {
   return it == drops_.end() ? 0 : static_cast<std::uint32_t>(it->second.size());
 }
 
-std::string SimPlatform::DragQueryFileName(DropHandle drop, std::uint32_t index) {
+std::optional<std::string> SimPlatform::DragQueryFileName(DropHandle drop, std::uint32_t index) {
   auto it = drops_.find(drop);
-  if (it == drops_.end() || index >= it->second.size()) return {};
+  if (it == drops_.end() || index >= it->second.size()) return std::string();
+  if (unspellable_.count(it->second[index])) return std::nullopt;
   return it->second[index];
 }
 

@@ -91,6 +91,8 @@ class SimPlatform : public Platform {
   bool RunTimer1Ticks(int n);
   void TrayMessage(std::uint32_t id, std::uint32_t mouseMessage);
   void Drop(std::vector<std::string> paths);
+  // A path of a later drop that code page 932 cannot spell, as a name with other characters.
+  void MarkUnspellable(std::string path) { unspellable_.insert(std::move(path)); }
   void Click(FormId form, ComponentId component);
   void MouseDown(FormId form);
   // Asks to close the main form; true when the program allowed it and its loop has ended.
@@ -191,7 +193,7 @@ class SimPlatform : public Platform {
   void DestroyIcon(IconHandle icon) override;
   IconHandle PictureIcon(Picture picture) override;
   std::uint32_t DragQueryFileCount(DropHandle drop) override;
-  std::string DragQueryFileName(DropHandle drop, std::uint32_t index) override;
+  std::optional<std::string> DragQueryFileName(DropHandle drop, std::uint32_t index) override;
   void DragFinish(DropHandle drop) override;
   std::unique_ptr<SettingsReader> OpenSettings(const std::string& path) override;
   bool WriteSettingText(const std::string& path, std::string_view section, std::string_view key,
@@ -264,6 +266,7 @@ class SimPlatform : public Platform {
   std::vector<std::string> iconPaths_;
   std::map<DropHandle, std::vector<std::string>> drops_;
   DropHandle nextDrop_ = 1;
+  std::set<std::string> unspellable_;
   std::uint64_t settingsOpens_ = 0;
   std::uint64_t settingsWrites_ = 0;
   std::uint64_t screenReads_ = 0;

@@ -3,6 +3,7 @@
 #include "platform/win32/code_page.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/short_path.h"
+#include "platform/win32/tray_pictures.h"
 #include "platform/win32/win32_platform.h"
 
 namespace quib::win32 {
@@ -38,6 +39,11 @@ Win32Platform::Win32Platform(HINSTANCE instance, TrayRecords::Notify notify)
     pictures_[i] = LoadPicture(instance_, MAKEINTRESOURCEW(StageGroups[i - 1]));
   }
   panelPicture_ = LoadPicture(instance_, MAKEINTRESOURCEW(PanelGroup));
+  // The shell would squeeze a 32-pixel picture to its size and blur it.
+  const int small = GetSystemMetrics(SM_CXSMICON);
+  for (std::size_t i = 0; i < pictures_.size(); ++i) {
+    trayPictures_[i] = ScaledPicture(pictures_[i], small);
+  }
 
   WNDCLASSEXW cls = {};
   cls.cbSize = sizeof cls;
@@ -64,6 +70,9 @@ Win32Platform::~Win32Platform() {
   }
   if (application_) DestroyWindow(application_);
   if (mutex_) CloseHandle(mutex_);
+  for (HICON picture : trayPictures_) {
+    if (picture) ::DestroyIcon(picture);
+  }
   if (comReady_) CoUninitialize();
 }
 
@@ -147,7 +156,7 @@ void Win32Platform::SetShowHints(bool on) {
 }
 
 IconHandle Win32Platform::PictureIcon(Picture picture) {
-  return ToNumber(pictures_[static_cast<std::size_t>(picture)]);
+  return ToNumber(trayPictures_[static_cast<std::size_t>(picture)]);
 }
 
 }  // namespace quib::win32

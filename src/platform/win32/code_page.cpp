@@ -19,15 +19,16 @@ std::string Encode(unsigned codePage, std::wstring_view text, bool* lossy) {
   int size = static_cast<int>(text.size());
   if (codePage == CP_ACP) codePage = GetACP();
   // UTF-8, which Windows may use as its ANSI code page, spells every character and refuses the
-  // flag and the report of replaced characters that the other code pages take.
+  // flag, the default character and the report of replaced characters that the others take.
   const bool utf8 = codePage == CP_UTF8;
-  DWORD flags = lossy && !utf8 ? WC_NO_BEST_FIT_CHARS : 0;
+  DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  const char* unspelled = utf8 ? nullptr : "?";
   BOOL usedDefault = FALSE;
   BOOL* defaultSeen = lossy && !utf8 ? &usedDefault : nullptr;
   int length =
-      WideCharToMultiByte(codePage, flags, text.data(), size, nullptr, 0, nullptr, defaultSeen);
+      WideCharToMultiByte(codePage, flags, text.data(), size, nullptr, 0, unspelled, defaultSeen);
   std::string bytes(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(codePage, flags, text.data(), size, bytes.data(), length, nullptr,
+  WideCharToMultiByte(codePage, flags, text.data(), size, bytes.data(), length, unspelled,
                       defaultSeen);
   if (lossy) *lossy = usedDefault != FALSE;
   return bytes;

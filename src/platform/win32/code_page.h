@@ -10,8 +10,9 @@ namespace quib::win32 {
 inline constexpr unsigned CodePage932 = 932;
 
 std::wstring Widen(std::string_view cp932);
-// text in codePage. Given lossy, no character is replaced by a look-alike, and lossy tells
-// whether one had no form there and became "?".
+// text in codePage. No character is replaced by a look-alike ("¥" by "\", "é" by "e"), which
+// in a path would name another file: one with no form there becomes "?", and lossy, when given,
+// tells whether any did.
 std::string Encode(unsigned codePage, std::wstring_view text, bool* lossy = nullptr);
 // Characters that code page 932 lacks become "?".
 std::string Narrow(std::wstring_view text);

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "platform/win32/code_page.h"
+#include "platform/win32/dpi.h"
+#include "platform/win32/elevation.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/window_text.h"
@@ -73,32 +75,19 @@ void Win32Platform::registerFormClass(const FormLayout& layout) {
   RegisterClassExW(&cls);
 }
 
-// The panel is laid out for 96 dots per inch and grows with the system's setting, as the
-// class library scales its forms; the popup is not scaled, it lies over pixels of a gesture.
+// The panel is laid out for 96 dots per inch and grows with the DPI of the monitor it is on, as
+// the class library scales its forms; the popup is not scaled, it lies over pixels of a gesture.
 void Win32Platform::CreateForm(const FormLayout& layout) {
   Form& f = form(layout.id);
   f.layout = layout;
   registerFormClass(layout);
-  int dpi = 96;
-  if (layout.scaled) {
-    HDC screen = GetDC(nullptr);
-    dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-  }
-  DWORD style = FormStyle(layout), exStyle = FormExStyle(layout);
-  RECT outer = {0, 0, Scale(layout.clientWidth, dpi), Scale(layout.clientHeight, dpi)};
-  AdjustWindowRectEx(&outer, style, FALSE, exStyle);
-  f.window =
-      CreateWindowExW(exStyle, Widen(layout.className).c_str(), Widen(layout.caption).c_str(),
-                      style, layout.left, layout.top, outer.right - outer.left,
-                      outer.bottom - outer.top, application_, nullptr, instance_, this);
-  HFONT formFont = MakeFont(layout.font, dpi);
-  if (formFont) SendMessageW(f.window, WM_SETFONT, reinterpret_cast<WPARAM>(formFont), FALSE);
-
+  f.window = CreateWindowExW(FormExStyle(layout), Widen(layout.className).c_str(),
+                             Widen(layout.caption).c_str(), FormStyle(layout), layout.left,
+                             layout.top, layout.clientWidth, layout.clientHeight, application_,
+                             nullptr, instance_, this);
   f.tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, f.window, nullptr, instance_, nullptr);
-  SendMessageW(f.tooltip, TTM_SETMAXTIPWIDTH, 0, Scale(480, dpi));
   SendMessageW(f.tooltip, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(hintHidePause_, 0));
   SendMessageW(f.tooltip, TTM_ACTIVATE, showHints_, 0);
 
@@ -109,19 +98,43 @@ void Win32Platform::CreateForm(const FormLayout& layout) {
       f.components.begin(), f.components.end(),
       [](const Component& a, const Component& b) { return a.layout.tabOrder < b.layout.tabOrder; });
   for (Component& c : f.components) {
-    createComponent(f, c, dpi);
+    createComponent(f, c);
     if (c.layout.id == layout.focus && c.window) f.lastFocus = c.window;
   }
-  if (formFont) DeleteObject(formFont);
+  layOut(f, layout.scaled ? WindowDpi(f.window) : 96);
   if (layout.id == FormId::FQuib1) {
+    AllowShellMessages(f.window, taskbarCreated_, SystemMessageFilter());
     for (TimerId t : {TimerId::Timer1, TimerId::Timer2}) applyTimer(t);
   }
 }
 
-void Win32Platform::createComponent(Form& f, Component& c, int dpi) {
+// Sizes, fonts and places at the DPI given; again whenever the form moves to a monitor of
+// another DPI, so the buttons are never cut off.
+void Win32Platform::layOut(Form& f, int dpi) {
+  f.dpi = dpi;
+  SIZE outer = OuterSize(Scale(f.layout.clientWidth, dpi), Scale(f.layout.clientHeight, dpi),
+                         FormStyle(f.layout), FormExStyle(f.layout), dpi);
+  SetWindowPos(f.window, nullptr, 0, 0, outer.cx, outer.cy,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(f.tooltip, TTM_SETMAXTIPWIDTH, 0, Scale(480, dpi));
+  for (Component& c : f.components) {
+    const ComponentLayout& l = c.layout;
+    c.bounds = {Scale(l.left, dpi), Scale(l.top, dpi), Scale(l.left + l.width, dpi),
+                Scale(l.top + l.height, dpi)};
+    if (!c.window) continue;
+    HFONT old = c.font;
+    c.font = MakeFont(l.font.name.empty() ? f.layout.font : l.font, dpi);
+    if (c.font) SendMessageW(c.window, WM_SETFONT, reinterpret_cast<WPARAM>(c.font), FALSE);
+    if (old) DeleteObject(old);
+    SetWindowPos(c.window, nullptr, c.bounds.left, c.bounds.top, c.bounds.right - c.bounds.left,
+                 c.bounds.bottom - c.bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (l.autoSize) autoSize(c);
+  }
+  InvalidateRect(f.window, nullptr, TRUE);
+}
+
+void Win32Platform::createComponent(Form& f, Component& c) {
   const ComponentLayout& l = c.layout;
-  c.bounds = {Scale(l.left, dpi), Scale(l.top, dpi), Scale(l.left + l.width, dpi),
-              Scale(l.top + l.height, dpi)};
   c.visible = l.visible;
   c.hint = TipText(l.hint);
   bool drawingSurface = f.layout.id == FormId::FQuib2 && l.kind == ComponentKind::Image;
@@ -142,12 +155,9 @@ void Win32Platform::createComponent(Form& f, Component& c, int dpi) {
       style |= SS_LEFT | SS_NOPREFIX | (l.showHint ? SS_NOTIFY : 0);
       break;
   }
-  c.window = CreateWindowExW(
-      0, cls, Widen(l.caption).c_str(), style, c.bounds.left, c.bounds.top,
-      c.bounds.right - c.bounds.left, c.bounds.bottom - c.bounds.top, f.window,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(l.id))), instance_, nullptr);
-  c.font = MakeFont(l.font.name.empty() ? f.layout.font : l.font, dpi);
-  if (c.font) SendMessageW(c.window, WM_SETFONT, reinterpret_cast<WPARAM>(c.font), FALSE);
+  c.window = CreateWindowExW(0, cls, Widen(l.caption).c_str(), style, 0, 0, 0, 0, f.window,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(l.id))),
+                             instance_, nullptr);
   if (l.kind == ComponentKind::Image) {
     HICON picture = panelPicture_;
     if (l.id >= ComponentId::Image14 && l.id <= ComponentId::Image19) {
@@ -156,7 +166,6 @@ void Win32Platform::createComponent(Form& f, Component& c, int dpi) {
     }
     SendMessageW(c.window, STM_SETICON, reinterpret_cast<WPARAM>(picture), 0);
   }
-  if (l.autoSize) autoSize(c);
   if (l.showHint) addTooltip(f, c);
 }
 

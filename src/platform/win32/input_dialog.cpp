@@ -76,8 +76,44 @@ class DialogTemplate {
 
 struct Query {
   std::wstring caption, prompt, value;
+  std::wstring shown;  // the edit line's text while it keeps to the limit
   std::string result;
 };
+
+std::size_t Bytes(std::wstring_view text) {
+  return Narrow(text).size();
+}
+
+// The edit control counts characters; the value is limited in bytes of code page 932. A change
+// that goes over the limit replaced a part of the text shown before: of what it put there, as
+// much is kept as fits, as the control itself does with a paste at its own limit.
+void KeepToTheLimit(HWND edit, Query& query) {
+  std::wstring now = WindowText(edit);
+  if (Bytes(now) <= MaxValueBytes) {
+    query.shown = now;
+    return;
+  }
+  const std::wstring& before = query.shown;
+  std::size_t prefix = 0;
+  while (prefix < before.size() && prefix < now.size() && before[prefix] == now[prefix]) ++prefix;
+  std::size_t suffix = 0;
+  while (suffix < before.size() - prefix && suffix < now.size() - prefix &&
+         before[before.size() - 1 - suffix] == now[now.size() - 1 - suffix]) {
+    ++suffix;
+  }
+  std::wstring kept = now.substr(0, prefix), tail = now.substr(now.size() - suffix);
+  std::wstring inserted = now.substr(prefix, now.size() - prefix - suffix);
+  std::size_t fits = 0;
+  while (fits < inserted.size() &&
+         Bytes(kept + inserted.substr(0, fits + 1) + tail) <= MaxValueBytes) {
+    ++fits;
+  }
+  kept += inserted.substr(0, fits);
+  const auto caret = static_cast<WPARAM>(kept.size());
+  query.shown = kept + tail;
+  SetWindowTextW(edit, query.shown.c_str());
+  SendMessageW(edit, EM_SETSEL, caret, static_cast<LPARAM>(caret));
+}
 
 void CentreOnScreen(HWND dialog) {
   RECT r;
@@ -96,8 +132,9 @@ INT_PTR CALLBACK QueryProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
       SetWindowTextW(dialog, query->caption.c_str());
       SetDlgItemTextW(dialog, PromptId, query->prompt.c_str());
       HWND edit = GetDlgItem(dialog, EditId);
-      // Characters, not bytes: the cut to 255 bytes happens when the text comes back.
+      // No more characters than bytes can fit; the bytes themselves are kept by EN_CHANGE.
       SendMessageW(edit, EM_LIMITTEXT, MaxValueBytes, 0);
+      query->shown = query->value;
       SetWindowTextW(edit, query->value.c_str());
       SendMessageW(edit, EM_SETSEL, 0, -1);
       CentreOnScreen(dialog);
@@ -109,6 +146,11 @@ INT_PTR CALLBACK QueryProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
       BringToFront(dialog);
       return TRUE;
     case WM_COMMAND:
+      if (LOWORD(wParam) == EditId && HIWORD(wParam) == EN_CHANGE) {
+        auto* query = reinterpret_cast<Query*>(GetWindowLongPtrW(dialog, DWLP_USER));
+        if (query) KeepToTheLimit(reinterpret_cast<HWND>(lParam), *query);
+        return TRUE;
+      }
       if (LOWORD(wParam) == IDOK) {
         auto* query = reinterpret_cast<Query*>(GetWindowLongPtrW(dialog, DWLP_USER));
         query->result = CutToBytes(Narrow(WindowText(GetDlgItem(dialog, EditId))), MaxValueBytes);
@@ -136,7 +178,7 @@ bool Win32Platform::InputQuery(std::string_view caption, std::string_view prompt
   t.Item(Edit, EditId, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 8, 19, 164, 12, L"");
   t.Item(Button, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 38, 41, 50, 14, Widen(text::InputOk));
   t.Item(Button, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 92, 41, 50, 14, Widen(text::CancelCaption));
-  Query query{Widen(caption), Widen(prompt), Widen(CutToBytes(value, MaxValueBytes)), {}};
+  Query query{Widen(caption), Widen(prompt), Widen(CutToBytes(value, MaxValueBytes)), {}, {}};
   std::vector<HWND> disabled = beginModal();
   INT_PTR answer = DialogBoxIndirectParamW(instance_, t.get(), application_, QueryProc,
                                            reinterpret_cast<LPARAM>(&query));

@@ -73,6 +73,15 @@ LRESULT Win32Platform::formMessage(Form& f, UINT message, WPARAM wParam, LPARAM 
         requestClose();
       }
       return 0;
+    case WM_DPICHANGED:
+      if (f.layout.scaled) {
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(f.window, nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        layOut(f, HIWORD(wParam));
+        return 0;
+      }
+      break;
     case WM_DESTROY:
       if (f.layout.id == FormId::FQuib1) panelDestroyed();
       break;

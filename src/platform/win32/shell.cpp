@@ -54,13 +54,13 @@ std::uint32_t Win32Platform::DragQueryFileCount(DropHandle drop) {
   return DragQueryFileW(FromNumber<HDROP>(drop), 0xFFFFFFFF, nullptr, 0);
 }
 
-std::string Win32Platform::DragQueryFileName(DropHandle drop, std::uint32_t index) {
+std::optional<std::string> Win32Platform::DragQueryFileName(DropHandle drop, std::uint32_t index) {
   HDROP handle = FromNumber<HDROP>(drop);
   UINT length = DragQueryFileW(handle, index, nullptr, 0);
   std::wstring path(length + 1, L'\0');
   length = DragQueryFileW(handle, index, path.data(), length + 1);
   path.resize(length);
-  return PathText(path);
+  return SpelledPath(path);
 }
 
 void Win32Platform::DragFinish(DropHandle drop) {

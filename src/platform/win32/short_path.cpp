@@ -16,8 +16,15 @@ std::wstring ShortPathName(const std::wstring& path) {
   return shortName;
 }
 
+std::optional<std::string> SpelledPath(const std::wstring& path) {
+  if (FitsCodePage932(path)) return Narrow(path);
+  std::wstring shortName = ShortPathName(path);
+  if (FitsCodePage932(shortName)) return Narrow(shortName);
+  return std::nullopt;
+}
+
 std::string PathText(const std::wstring& path) {
-  return Narrow(FitsCodePage932(path) ? path : ShortPathName(path));
+  return SpelledPath(path).value_or(Narrow(path));
 }
 
 }  // namespace quib::win32

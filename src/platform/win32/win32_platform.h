@@ -105,7 +105,7 @@ class Win32Platform : public Platform {
   void DestroyIcon(IconHandle icon) override;
   IconHandle PictureIcon(Picture picture) override;
   std::uint32_t DragQueryFileCount(DropHandle drop) override;
-  std::string DragQueryFileName(DropHandle drop, std::uint32_t index) override;
+  std::optional<std::string> DragQueryFileName(DropHandle drop, std::uint32_t index) override;
   void DragFinish(DropHandle drop) override;
 
   // Settings file.
@@ -128,6 +128,7 @@ class Win32Platform : public Platform {
     HWND window = nullptr;
     HWND tooltip = nullptr;
     HWND lastFocus = nullptr;
+    int dpi = 96;
     std::vector<Component> components;
   };
   struct TimerState {
@@ -143,7 +144,8 @@ class Win32Platform : public Platform {
   static LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   // forms.cpp
   void registerFormClass(const FormLayout& layout);
-  void createComponent(Form& f, Component& c, int dpi);
+  void createComponent(Form& f, Component& c);
+  void layOut(Form& f, int dpi);
   void addTooltip(Form& f, Component& c);
   void autoSize(Component& c);
   void paintForm(Form& f, HDC dc);
@@ -185,7 +187,8 @@ class Win32Platform : public Platform {
   UINT taskbarCreated_ = 0;
   std::uint32_t hintHidePause_ = 2500;
   bool showHints_ = true;
-  std::array<HICON, 7> pictures_ = {};
+  std::array<HICON, 7> pictures_ = {};      // 32 pixels, for the panel
+  std::array<HICON, 7> trayPictures_ = {};  // the same at the small-icon size
   HICON panelPicture_ = nullptr;
   GdiCanvas canvas_;
 };

@@ -1,0 +1,591 @@
+#include "editor/win32/command_page.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <shlobj.h>
+
+#include "editor/hot_key_text.h"
+#include "editor/texts.h"
+#include "editor/trace_picture.h"
+#include "editor/win32/control_ids.h"
+#include "editor/win32/editor_window.h"
+#include "editor/win32/finding_texts.h"
+#include "platform/shortcut_text.h"
+#include "settings/integer_syntax.h"
+
+namespace quib::editor::win32 {
+namespace {
+
+constexpr COLORREF kErrorColour = RGB(192, 0, 0), kWarningColour = RGB(160, 96, 0),
+                   kPlainColour = RGB(64, 64, 64);
+
+// The edits and the key each one holds.
+struct EditField {
+  int id;
+  CommandField field;
+  int note;
+};
+constexpr EditField kEdits[] = {
+    {IdDescription, CommandField::DISCRIPTION, IdDescriptionNote},
+    {IdCmdline, CommandField::CMDLINE, IdCmdlineNote},
+    {IdOption, CommandField::OPTION, IdOptionNote},
+    {IdWorkdir, CommandField::WORKDIR, IdWorkdirNote},
+    {IdActcode, CommandField::ACTCODE, IdActcodeNote},
+};
+
+// The notes that show the check's findings of a key.
+struct FieldNote {
+  CommandField field;
+  int note;
+};
+constexpr FieldNote kNotes[] = {
+    {CommandField::DISCRIPTION, IdDescriptionNote}, {CommandField::CMDLINE, IdCmdlineNote},
+    {CommandField::OPTION, IdOptionNote},           {CommandField::WORKDIR, IdWorkdirNote},
+    {CommandField::CMDSHOW, IdCmdshowNote},         {CommandField::DISPLAYPOS, IdDisplayposNote},
+    {CommandField::TASKTRAY, IdTasktrayNote},       {CommandField::ACTCODE, IdActcodeNote},
+    {CommandField::RUNPOS, IdRunposNote},           {CommandField::HOTKEY, IdHotkeyNote},
+};
+
+bool Checked(HWND button) {
+  return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+void SetChecked(HWND button, bool on) {
+  SendMessageW(button, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+constexpr const char* kShowNames[] = {"SW_SHOW", "SW_SHOWMAXIMIZED", "SW_SHOWMINIMIZED"};
+
+// The layout's name of a key, as Quib.exe asks for it when it reads a HOTKEY.
+std::string LayoutKeyName(std::uint8_t vk) {
+  UINT scan = MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
+  char name[64] = {};
+  int length = GetKeyNameTextA(static_cast<LONG>(scan << 16), name, sizeof name);
+  return std::string(name, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+// Edits that are one line and keep Tab for the dialog navigation.
+LRESULT CALLBACK NotesProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                           DWORD_PTR) {
+  LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+  if (message == WM_GETDLGCODE) result &= ~DLGC_WANTALLKEYS;
+  return result;
+}
+
+}  // namespace
+
+void CommandPage::Create(HWND parent) {
+  parent_ = parent;
+  auto add = [&](const wchar_t* cls, std::wstring_view text, DWORD style, int id, DWORD ex = 0) {
+    HWND control = MakeControl(parent, cls, text, style, id, ex);
+    controls_.push_back(control);
+    return control;
+  };
+  const DWORD tab = WS_TABSTOP, edit = WS_TABSTOP | ES_AUTOHSCROLL,
+              button = WS_TABSTOP | BS_PUSHBUTTON;
+  HWND list = add(WC_LISTVIEWW, L"",
+                  tab | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, IdList,
+                  WS_EX_CLIENTEDGE);
+  ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+  const std::string_view columns[] = {text::ColumnNumber, text::ColumnDescription,
+                                      text::ColumnStarts};
+  for (int i = 0; i < 3; ++i) {
+    std::wstring name = Wide(columns[i]);
+    LVCOLUMNW column = {};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.pszText = name.data();
+    ListView_InsertColumn(list, i, &column);
+  }
+  add(WC_BUTTONW, Wide(text::AddButton), button, IdAdd);
+  add(WC_BUTTONW, Wide(text::DuplicateButton), button, IdDuplicate);
+  add(WC_BUTTONW, Wide(text::DeleteButton), button, IdDelete);
+  add(WC_BUTTONW, Wide(text::UpButton), button, IdUp);
+  add(WC_BUTTONW, Wide(text::DownButton), button, IdDown);
+
+  auto label = [&](std::string_view text, int id) { add(WC_STATICW, Wide(text), SS_LEFT, id); };
+  auto note = [&](int id) { add(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, id); };
+  label(text::LabelDescription, IdDescriptionLabel);
+  add(WC_EDITW, L"", edit, IdDescription, WS_EX_CLIENTEDGE);
+  note(IdDescriptionNote);
+  label(text::LabelCmdline, IdCmdlineLabel);
+  add(WC_EDITW, L"", edit, IdCmdline, WS_EX_CLIENTEDGE);
+  add(WC_BUTTONW, Wide(text::BrowseFile), button, IdBrowseFile);
+  note(IdCmdlineNote);
+  label(text::LabelOption, IdOptionLabel);
+  add(WC_EDITW, L"", edit, IdOption, WS_EX_CLIENTEDGE);
+  note(IdOptionNote);
+  label(text::LabelWorkdir, IdWorkdirLabel);
+  add(WC_EDITW, L"", edit, IdWorkdir, WS_EX_CLIENTEDGE);
+  add(WC_BUTTONW, Wide(text::BrowseFolder), button, IdBrowseFolder);
+  note(IdWorkdirNote);
+  label(text::LabelCmdshow, IdCmdshowLabel);
+  HWND show = add(WC_COMBOBOXW, L"", tab | CBS_DROPDOWNLIST | WS_VSCROLL, IdCmdshow);
+  for (std::string_view name : {text::ShowNormal, text::ShowMaximized, text::ShowMinimized}) {
+    SendMessageW(show, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(name).c_str()));
+  }
+  note(IdCmdshowNote);
+  label(text::LabelDisplaypos, IdDisplayposLabel);
+  HWND position = add(WC_COMBOBOXW, L"", tab | CBS_DROPDOWNLIST | WS_VSCROLL, IdDisplaypos);
+  for (std::string_view name : {text::PosNone, text::Pos1, text::Pos2, text::Pos3, text::Pos4,
+                                text::Pos5, text::Pos6, text::Pos7, text::Pos8}) {
+    SendMessageW(position, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(name).c_str()));
+  }
+  note(IdDisplayposNote);
+  add(WC_BUTTONW, Wide(text::TaskTray), tab | BS_AUTOCHECKBOX, IdTasktray);
+  note(IdTasktrayNote);
+
+  label(text::LabelActcode, IdActcodeLabel);
+  add(WC_EDITW, L"", edit, IdActcode, WS_EX_CLIENTEDGE);
+  add(WC_BUTTONW, Wide(text::UseLastGesture), button, IdLastGesture);
+  add(WC_STATICW, L"", SS_OWNERDRAW, IdPicture);
+  note(IdActcodeNote);
+  label(text::LabelRunpos, IdRunposLabel);
+  add(WC_STATICW, L"", SS_ETCHEDFRAME, IdRunposFrame);
+  for (int k = 0; k < 9; ++k) {
+    add(WC_BUTTONW, std::to_wstring(k + 1), (k == 0 ? tab : 0) | BS_AUTOCHECKBOX | BS_PUSHLIKE,
+        IdRunpos1 + k);
+  }
+  note(IdRunposNote);
+  label(text::LabelHotkey, IdHotkeyLabel);
+  add(HOTKEY_CLASSW, L"", tab, IdHotkey, WS_EX_CLIENTEDGE);
+  add(WC_BUTTONW, Wide(text::ClearHotkey), button, IdClearHotkey);
+  add(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, IdHotkeyText);
+  note(IdHotkeyNote);
+  label(text::LabelNotes, IdNotesLabel);
+  HWND notes =
+      add(WC_EDITW, L"", tab | ES_MULTILINE | ES_READONLY | WS_VSCROLL, IdNotes, WS_EX_CLIENTEDGE);
+  SetWindowSubclass(notes, NotesProc, 1, 0);
+  for (HWND control : controls_)
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(editor_.font()), FALSE);
+}
+
+void CommandPage::Layout() {
+  const Scale& s = editor_.scale();
+  for (HWND control : controls_)
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(editor_.font()), FALSE);
+  HWND list = item(IdList);
+  Place(list, s, 16, 44, 968, 160);
+  ListView_SetColumnWidth(list, 0, s(60));
+  ListView_SetColumnWidth(list, 1, s(240));
+  ListView_SetColumnWidth(list, 2, s(640));
+  int x = 16;
+  for (int id : {IdAdd, IdDuplicate, IdDelete, IdUp, IdDown}) {
+    Place(item(id), s, x, 210, 88, 26);
+    x += 94;
+  }
+  // Left column: a label, the field, a button beside it, the note below.
+  auto row = [&](int labelId, int fieldId, int buttonId, int noteId, int y, int fieldHeight) {
+    if (labelId) Place(item(labelId), s, 16, y + 4, 118, 20);
+    Place(item(fieldId), s, 136, y, buttonId ? 262 : 350, fieldHeight);
+    if (buttonId) Place(item(buttonId), s, 402, y, 84, 24);
+    Place(item(noteId), s, 136, y + 25, 350, 18);
+  };
+  row(IdDescriptionLabel, IdDescription, 0, IdDescriptionNote, 248, 24);
+  row(IdCmdlineLabel, IdCmdline, IdBrowseFile, IdCmdlineNote, 294, 24);
+  row(IdOptionLabel, IdOption, 0, IdOptionNote, 340, 24);
+  row(IdWorkdirLabel, IdWorkdir, IdBrowseFolder, IdWorkdirNote, 386, 24);
+  row(IdCmdshowLabel, IdCmdshow, 0, IdCmdshowNote, 432, 200);
+  row(IdDisplayposLabel, IdDisplaypos, 0, IdDisplayposNote, 478, 200);
+  Place(item(IdTasktray), s, 136, 524, 350, 22);
+  Place(item(IdTasktrayNote), s, 136, 549, 350, 18);
+
+  // Right column.
+  Place(item(IdActcodeLabel), s, 508, 252, 106, 20);
+  Place(item(IdActcode), s, 616, 248, 120, 24);
+  Place(item(IdLastGesture), s, 740, 248, 160, 26);
+  Place(item(IdPicture), s, 912, 248, 68, 68);
+  Place(item(IdActcodeNote), s, 616, 276, 290, 34);
+  Place(item(IdRunposLabel), s, 508, 322, 106, 20);
+  Place(item(IdRunposFrame), s, 616, 318, 118, 82);
+  for (int k = 0; k < 9; ++k) {
+    Place(item(IdRunpos1 + k), s, 621 + (k % 3) * 36, 323 + (k / 3) * 24, 36, 24);
+  }
+  Place(item(IdRunposNote), s, 742, 322, 238, 76);
+  Place(item(IdHotkeyLabel), s, 508, 414, 106, 20);
+  Place(item(IdHotkey), s, 616, 410, 150, 24);
+  Place(item(IdClearHotkey), s, 770, 410, 64, 24);
+  Place(item(IdHotkeyText), s, 840, 414, 140, 20);
+  Place(item(IdHotkeyNote), s, 616, 436, 364, 34);
+  Place(item(IdNotesLabel), s, 508, 478, 106, 20);
+  Place(item(IdNotes), s, 616, 474, 364, 94);
+  drawPicture();
+}
+
+void CommandPage::Show(bool visible) {
+  for (HWND control : controls_) ShowWindow(control, visible ? SW_SHOW : SW_HIDE);
+}
+
+void CommandPage::Reload() {
+  std::optional<std::size_t> keep = selected_;
+  fillList();
+  std::size_t count = editor_.model().commandCount();
+  if (count == 0) {
+    selected_.reset();
+    loadFields();
+  } else {
+    Select(keep && *keep < count ? *keep : 0);
+  }
+}
+
+void CommandPage::Select(std::size_t index) {
+  HWND list = item(IdList);
+  selected_ = index;
+  ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  ListView_SetItemState(list, static_cast<int>(index), LVIS_SELECTED | LVIS_FOCUSED,
+                        LVIS_SELECTED | LVIS_FOCUSED);
+  ListView_EnsureVisible(list, static_cast<int>(index), FALSE);
+  loadFields();
+}
+
+void CommandPage::fillList() {
+  HWND list = item(IdList);
+  const SettingsModel& model = editor_.model();
+  int count = static_cast<int>(model.commandCount());
+  SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+  while (ListView_GetItemCount(list) > count)
+    ListView_DeleteItem(list, ListView_GetItemCount(list) - 1);
+  while (ListView_GetItemCount(list) < count) {
+    LVITEMW entry = {};
+    entry.mask = LVIF_TEXT;
+    entry.iItem = ListView_GetItemCount(list);
+    std::wstring empty;
+    entry.pszText = empty.data();
+    ListView_InsertItem(list, &entry);
+  }
+  const CheckNotes& notes = editor_.notes();
+  for (int i = 0; i < count; ++i) {
+    std::size_t n = static_cast<std::size_t>(i);
+    std::wstring number = L"CMD" + std::to_wstring(i);
+    std::wstring name = Wide(CutAtCharacter(model.Text(n, CommandField::DISCRIPTION),
+                                            Info(CommandField::DISCRIPTION).byteLimit));
+    std::wstring starts = n < notes.commands.size() ? Utf8Wide(notes.commands[n].summary) : L"";
+    ListView_SetItemText(list, i, 0, number.data());
+    ListView_SetItemText(list, i, 1, name.data());
+    ListView_SetItemText(list, i, 2, starts.data());
+  }
+  SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list, nullptr, TRUE);
+}
+
+void CommandPage::loadFields() {
+  loading_ = true;
+  const SettingsModel& model = editor_.model();
+  const bool any = selected_.has_value();
+  for (HWND control : controls_) {
+    int id = GetDlgCtrlID(control);
+    if (id > IdDown && id != IdNotes) EnableWindow(control, any);
+  }
+  EnableWindow(item(IdDuplicate), any);
+  EnableWindow(item(IdDelete), any);
+  EnableWindow(item(IdUp), any && *selected_ > 0);
+  EnableWindow(item(IdDown), any && *selected_ + 1 < model.commandCount());
+  for (const EditField& e : kEdits) {
+    editor_.ClearRefused(e.id);
+    SetWindowTextIfOther(item(e.id),
+                         any ? Wide(model.command(*selected_)[e.field].value_or("")) : L"");
+  }
+  editor_.ClearRefused(IdHotkey);
+  int show = -1, position = 0;
+  bool tray = false;
+  std::string runpos = "000000000", hotkey;
+  if (any) {
+    const Command& c = model.command(*selected_);
+    std::string showText = c[CommandField::CMDSHOW].value_or("SW_SHOW");
+    for (int i = 0; i < 3; ++i) {
+      if (showText == kShowNames[i]) show = i;
+    }
+    std::string place = c[CommandField::DISPLAYPOS].value_or("");
+    position = place.size() == 1 && place[0] >= '1' && place[0] <= '8' ? place[0] - '0'
+               : place.empty()                                         ? 0
+                                                                       : -1;
+    tray = c[CommandField::TASKTRAY].value_or("") == "ON";
+    runpos = model.Text(*selected_, CommandField::RUNPOS);
+    hotkey = c[CommandField::HOTKEY].value_or("");
+  }
+  SendMessageW(item(IdCmdshow), CB_SETCURSEL, static_cast<WPARAM>(show), 0);
+  SendMessageW(item(IdDisplaypos), CB_SETCURSEL, static_cast<WPARAM>(position), 0);
+  SetChecked(item(IdTasktray), tray);
+  for (std::size_t k = 0; k < 9; ++k) {
+    // A missing character accepts, as does any but "0".
+    bool accepts = k >= runpos.size() || runpos[k] != '0';
+    SetChecked(item(IdRunpos1 + static_cast<int>(k)), accepts);
+  }
+  ShortCut key = ParseShortCutText(hotkey, LayoutKeyName);
+  WORD modifiers = (key.shift ? HOTKEYF_SHIFT : 0) | (key.ctrl ? HOTKEYF_CONTROL : 0) |
+                   (key.alt ? HOTKEYF_ALT : 0);
+  SendMessageW(item(IdHotkey), HKM_SETHOTKEY, key.code ? MAKEWORD(key.code & 0xFF, modifiers) : 0,
+               0);
+  SetWindowTextW(item(IdHotkeyText), hotkey.empty() ? L"" : (L"HOTKEY=" + Wide(hotkey)).c_str());
+  loading_ = false;
+  drawPicture();
+  fieldNotes();
+}
+
+void CommandPage::NotesChanged() {
+  fillList();
+  fieldNotes();
+}
+
+void CommandPage::setNote(int id, const std::wstring& text, COLORREF colour) {
+  for (auto& [note, c] : noteColours_) {
+    if (note == id) c = colour;
+  }
+  if (std::none_of(noteColours_.begin(), noteColours_.end(),
+                   [&](const auto& n) { return n.first == id; })) {
+    noteColours_.emplace_back(id, colour);
+  }
+  SetWindowTextIfOther(item(id), text);
+  InvalidateRect(item(id), nullptr, TRUE);
+}
+
+void CommandPage::fieldNotes() {
+  std::vector<Finding> findings;
+  if (selected_ && *selected_ < editor_.notes().commands.size()) {
+    findings = editor_.notes().commands[*selected_].findings;
+  }
+  std::wstring all;
+  for (const Finding& f : findings) {
+    all += SeverityText(f.severity) + L": " + FindingText(f) + L"\r\n    " + Utf8Wide(f.message) +
+           L"\r\n";
+  }
+  SetWindowTextIfOther(item(IdNotes), all);
+  for (const FieldNote& n : kNotes) {
+    std::wstring text;
+    COLORREF colour = kPlainColour;
+    std::vector<Finding> about = FindingsFor(findings, Info(n.field).name);
+    if (!about.empty()) {
+      text = FindingText(about.front());
+      colour = about.front().severity == Severity::Error ? kErrorColour : kWarningColour;
+    }
+    if (n.field == CommandField::DISCRIPTION && selected_) {
+      std::string description = editor_.model().Text(*selected_, CommandField::DISCRIPTION);
+      if (description.size() > Info(n.field).byteLimit) {
+        text = Format(text::DescriptionCut,
+                      Wide(CutAtCharacter(description, Info(n.field).byteLimit)));
+        colour = kWarningColour;
+      }
+    }
+    setNote(n.note, text, colour);
+  }
+  for (const EditField& e : kEdits) {
+    if (std::optional<std::wstring> refused = editor_.Refused(e.id))
+      setNote(e.note, *refused, kErrorColour);
+  }
+  if (std::optional<std::wstring> refused = editor_.Refused(IdHotkey))
+    setNote(IdHotkeyNote, *refused, kErrorColour);
+}
+
+std::optional<COLORREF> CommandPage::NoteColour(HWND control) const {
+  int id = GetDlgCtrlID(control);
+  for (const auto& [note, colour] : noteColours_) {
+    if (note == id) return colour;
+  }
+  return std::nullopt;
+}
+
+void CommandPage::setField(CommandField field, const std::string& value) {
+  if (!selected_ || loading_) return;
+  editor_.model().SetText(*selected_, field, value);
+  editor_.Edited();
+}
+
+void CommandPage::editText(int id, CommandField field) {
+  if (!selected_ || loading_) return;
+  std::optional<std::string> value = ToCp932(WindowText(item(id)));
+  ValueProblem problem =
+      value ? editor_.model().SetText(*selected_, field, *value) : ValueProblem::None;
+  if (!value) {
+    editor_.SetRefused(id, Wide(text::RefusedCharacter));
+  } else if (problem != ValueProblem::None) {
+    editor_.SetRefused(id, ProblemText(problem));
+  } else {
+    editor_.ClearRefused(id);
+  }
+  if (field == CommandField::ACTCODE) drawPicture();
+  editor_.Edited();
+}
+
+void CommandPage::drawPicture() {
+  std::int32_t nutral =
+      ParseStrictInteger(editor_.model().SystemText("NUTRAL").value_or("5")).value_or(5);
+  std::string code = selected_ ? editor_.model().Text(*selected_, CommandField::ACTCODE) : "";
+  DrawTracePicture(picture_, code, editor_.scale()(64), nutral);
+  InvalidateRect(item(IdPicture), nullptr, FALSE);
+}
+
+bool CommandPage::OnDrawItem(const DRAWITEMSTRUCT& draw) {
+  if (draw.CtlID != IdPicture) return false;
+  picture_.Paint(draw.hDC, 0, 0);
+  return true;
+}
+
+void CommandPage::hotKeyChanged() {
+  if (!selected_ || loading_) return;
+  WORD value = LOWORD(SendMessageW(item(IdHotkey), HKM_GETHOTKEY, 0, 0));
+  BYTE modifiers = HIBYTE(value);
+  ShortCut key{LOBYTE(value), (modifiers & HOTKEYF_SHIFT) != 0, (modifiers & HOTKEYF_CONTROL) != 0,
+               (modifiers & HOTKEYF_ALT) != 0};
+  if (key.code == 0) return;  // a modifier held alone, on its way to a whole combination
+  std::optional<std::string> text = HotKeyText(key, LayoutKeyName);
+  if (!text) {
+    editor_.SetRefused(IdHotkey, Wide(text::RefusedHotkey));
+    editor_.Edited();
+    return;
+  }
+  editor_.ClearRefused(IdHotkey);
+  SetWindowTextW(item(IdHotkeyText), (L"HOTKEY=" + Wide(*text)).c_str());
+  setField(CommandField::HOTKEY, *text);
+}
+
+void CommandPage::runPosChanged() {
+  std::string runpos;
+  for (int k = 0; k < 9; ++k) runpos += Checked(item(IdRunpos1 + k)) ? '1' : '0';
+  setField(CommandField::RUNPOS, runpos);
+}
+
+void CommandPage::useLastGesture() {
+  std::wstring link = editor_.ReadLink();
+  if (link.empty()) {
+    editor_.Ask(Wide(text::NoLink), MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  SetWindowTextW(item(IdActcode), link.c_str());  // its change notice stores it
+  SetFocus(item(IdActcode));
+}
+
+void CommandPage::browseFile() {
+  std::wstring file(MAX_PATH * 4, L'\0');
+  std::wstring current = WindowText(item(IdCmdline));
+  if (current.size() < file.size()) file.replace(0, current.size(), current);
+  std::wstring filter = Wide(text::Programs) + L" (*.exe;*.bat;*.cmd;*.lnk)" + L'\0' +
+                        L"*.exe;*.bat;*.cmd;*.lnk" + L'\0' + Wide(text::AllFiles) + L" (*.*)" +
+                        L'\0' + L"*.*" + L'\0';
+  OPENFILENAMEW open = {};
+  open.lStructSize = sizeof open;
+  open.hwndOwner = editor_.window();
+  open.lpstrFilter = filter.c_str();
+  open.lpstrFile = file.data();
+  open.nMaxFile = static_cast<DWORD>(file.size());
+  open.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_DONTADDTORECENT;
+  if (!GetOpenFileNameW(&open)) return;
+  file.resize(wcslen(file.c_str()));
+  SetWindowTextW(item(IdCmdline), file.c_str());
+}
+
+void CommandPage::browseFolder() {
+  std::wstring title = Wide(text::BrowseFolderTitle);
+  BROWSEINFOW info = {};
+  info.hwndOwner = editor_.window();
+  info.lpszTitle = title.c_str();
+  info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+  PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&info);
+  if (!chosen) return;
+  wchar_t path[MAX_PATH] = {};
+  if (SHGetPathFromIDListW(chosen, path)) SetWindowTextW(item(IdWorkdir), path);
+  CoTaskMemFree(chosen);
+}
+
+void CommandPage::tableEdit(int id) {
+  SettingsModel& model = editor_.model();
+  std::optional<std::size_t> select;
+  if (id == IdAdd) {
+    select = model.Add();
+  } else if (!selected_) {
+    return;
+  } else if (id == IdDuplicate) {
+    select = model.Duplicate(*selected_);
+  } else if (id == IdDelete) {
+    std::wstring name = Wide(model.Text(*selected_, CommandField::DISCRIPTION));
+    if (editor_.Ask(Format(text::DeleteQuestion, name), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+      return;
+    model.Remove(*selected_);
+    if (model.commandCount() > 0) select = std::min(*selected_, model.commandCount() - 1);
+    selected_.reset();
+  } else if (model.Move(*selected_, id == IdUp ? -1 : +1)) {
+    select = id == IdUp ? *selected_ - 1 : *selected_ + 1;
+  } else {
+    return;
+  }
+  if (!select && (id == IdAdd || id == IdDuplicate)) {
+    editor_.Ask(Wide(text::TableFull), MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  editor_.Edited();
+  if (select) {
+    Select(*select);
+  } else {
+    loadFields();
+  }
+  if (id == IdAdd) SetFocus(item(IdDescription));
+}
+
+bool CommandPage::OnCommand(int id, int code) {
+  for (const EditField& e : kEdits) {
+    if (id == e.id) {
+      if (code == EN_CHANGE) editText(id, e.field);
+      return true;
+    }
+  }
+  if (id >= IdRunpos1 && id < IdRunpos1 + 9) {
+    if (code == BN_CLICKED) runPosChanged();
+    return true;
+  }
+  switch (id) {
+    case IdAdd:
+    case IdDuplicate:
+    case IdDelete:
+    case IdUp:
+    case IdDown:
+      if (code == BN_CLICKED) tableEdit(id);
+      return true;
+    case IdBrowseFile:
+      browseFile();
+      return true;
+    case IdBrowseFolder:
+      browseFolder();
+      return true;
+    case IdLastGesture:
+      useLastGesture();
+      return true;
+    case IdCmdshow:
+      if (code == CBN_SELCHANGE) {
+        LRESULT i = SendMessageW(item(IdCmdshow), CB_GETCURSEL, 0, 0);
+        if (i >= 0 && i < 3) setField(CommandField::CMDSHOW, kShowNames[i]);
+      }
+      return true;
+    case IdDisplaypos:
+      if (code == CBN_SELCHANGE) {
+        LRESULT i = SendMessageW(item(IdDisplaypos), CB_GETCURSEL, 0, 0);
+        if (i >= 0) setField(CommandField::DISPLAYPOS, i == 0 ? "" : std::to_string(i));
+      }
+      return true;
+    case IdTasktray:
+      if (code == BN_CLICKED) {
+        setField(CommandField::TASKTRAY, Checked(item(IdTasktray)) ? "ON" : "");
+      }
+      return true;
+    case IdHotkey:
+      if (code == EN_CHANGE) hotKeyChanged();
+      return true;
+    case IdClearHotkey:
+      SendMessageW(item(IdHotkey), HKM_SETHOTKEY, 0, 0);
+      SetWindowTextW(item(IdHotkeyText), L"");
+      editor_.ClearRefused(IdHotkey);
+      setField(CommandField::HOTKEY, "");
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CommandPage::OnNotify(const NMHDR& header) {
+  if (header.idFrom != IdList || header.code != LVN_ITEMCHANGED) return false;
+  const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+  if ((change.uNewState & LVIS_SELECTED) && !(change.uOldState & LVIS_SELECTED) &&
+      selected_ != static_cast<std::size_t>(change.iItem)) {
+    selected_ = static_cast<std::size_t>(change.iItem);
+    loadFields();
+  }
+  return true;
+}
+
+}  // namespace quib::editor::win32

@@ -1,0 +1,401 @@
+#include "editor/win32/editor_window.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "editor/dropped_file.h"
+#include "editor/texts.h"
+#include "editor/win32/command_page.h"
+#include "editor/win32/quib_reload.h"
+#include "editor/win32/settings_io.h"
+#include "editor/win32/system_page.h"
+
+namespace quib::editor::win32 {
+namespace {
+
+constexpr wchar_t kClassName[] = L"QuibIniWindow";
+constexpr int kClientWidth = 1000, kClientHeight = 664;  // at 96 DPI
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+// Functions of Windows 10 and later, looked up so that the program still starts on Windows 7.
+template <typename Function>
+Function* User32(const char* name) {
+  return reinterpret_cast<Function*>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+}
+
+int DpiOf(HWND window) {
+  if (auto* forWindow = User32<UINT WINAPI(HWND)>("GetDpiForWindow"))
+    return static_cast<int>(forWindow(window));
+  HDC screen = GetDC(nullptr);
+  int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+RECT WindowRectFor(const Scale& scale) {
+  RECT r = {0, 0, scale(kClientWidth), scale(kClientHeight)};
+  if (auto* adjust =
+          User32<BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi")) {
+    adjust(&r, kStyle, FALSE, 0, static_cast<UINT>(scale.dpi));
+  } else {
+    AdjustWindowRectEx(&r, kStyle, FALSE, 0);
+  }
+  return r;
+}
+
+}  // namespace
+
+EditorWindow::EditorWindow(std::wstring folder, std::optional<std::wstring> droppedPath)
+    : folder_(std::move(folder)),
+      path_(folder_ + L"Quib.Ini"),
+      droppedPath_(std::move(droppedPath)),
+      commands_(std::make_unique<CommandPage>(*this)),
+      system_(std::make_unique<SystemPage>(*this)) {}
+
+EditorWindow::~EditorWindow() {
+  if (font_) DeleteObject(font_);
+}
+
+bool EditorWindow::open() {
+  FileRead read = ReadSettingsFile(path_);
+  switch (read.state) {
+    case ReadState::Read:
+    case ReadState::Missing:
+      break;
+    case ReadState::TooLarge:
+      Ask(Format(text::FileTooLarge, path_), MB_OK | MB_ICONSTOP);
+      return false;
+    case ReadState::Unreadable:
+      Ask(Format(text::FileUnreadable, path_), MB_OK | MB_ICONSTOP);
+      return false;
+  }
+  if (read.bytes.starts_with("\xFF\xFE") || read.bytes.starts_with("\xFE\xFF")) {
+    Ask(Format(text::FileUtf16, path_), MB_OK | MB_ICONSTOP);
+    return false;
+  }
+  model_ = SettingsModel(std::move(read.bytes));
+  return true;
+}
+
+bool EditorWindow::Create(int show) {
+  if (!open()) return false;
+  WNDCLASSEXW cls = {};
+  cls.cbSize = sizeof cls;
+  cls.lpfnWndProc = Proc;
+  cls.hInstance = GetModuleHandleW(nullptr);
+  cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  cls.hIcon = LoadIconW(cls.hInstance, L"MAINICON");
+  cls.hIconSm = cls.hIcon;
+  cls.lpszClassName = kClassName;
+  RegisterClassExW(&cls);
+  window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, L"", kStyle, CW_USEDEFAULT,
+                            CW_USEDEFAULT, 100, 100, nullptr, nullptr, cls.hInstance, this);
+  if (!window_) return false;
+  scale_.dpi = DpiOf(window_);
+  makeFont();
+
+  tabs_ =
+      MakeControl(window_, WC_TABCONTROLW, L"", WS_TABSTOP | WS_CLIPSIBLINGS | WS_VISIBLE, IdTabs);
+  for (std::string_view name : {text::TabCommands, text::TabSystem}) {
+    std::wstring caption = Wide(name);
+    TCITEMW tab = {};
+    tab.mask = TCIF_TEXT;
+    tab.pszText = caption.data();
+    TabCtrl_InsertItem(tabs_, TabCtrl_GetItemCount(tabs_), &tab);
+  }
+  commands_->Create(window_);
+  system_->Create(window_);
+  status_ = MakeControl(window_, WC_STATICW, L"", SS_LEFT | SS_NOPREFIX | WS_VISIBLE, IdStatus);
+  save_ = MakeControl(window_, WC_BUTTONW, Wide(text::SaveButton), WS_TABSTOP | WS_VISIBLE, IdSave);
+  reload_ = MakeControl(window_, WC_BUTTONW, Wide(text::ReloadQuibButton), WS_TABSTOP | WS_VISIBLE,
+                        IdReloadQuib);
+  close_ =
+      MakeControl(window_, WC_BUTTONW, Wide(text::CloseButton), WS_TABSTOP | WS_VISIBLE, IdClose);
+
+  RECT r = WindowRectFor(scale_);
+  SetWindowPos(window_, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  layout();
+  notes_ = CheckModel(model_);
+  commands_->Reload();
+  system_->Reload();
+  showPage(0);
+  if (droppedPath_) addDropped();
+  Edited();
+  ShowWindow(window_, show);
+  // The list first, so that the arrows walk the commands at once.
+  SetFocus(GetDlgItem(window_, 1000));
+  return true;
+}
+
+void EditorWindow::addDropped() {
+  std::optional<std::string> arguments = ToCp932(*droppedPath_);
+  std::optional<std::string> path = arguments ? DroppedPath(*arguments) : std::nullopt;
+  if (!arguments) {
+    Ask(Format(text::DroppedUnwritable, *droppedPath_), MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  if (!path) return;
+  DWORD attributes = GetFileAttributesW(Wide(*path).c_str());
+  bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+  std::optional<std::size_t> added = model_.Add(CommandForPath(*path, folder));
+  if (!added) {
+    Ask(Wide(text::TableFull), MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  notes_ = CheckModel(model_);
+  commands_->Reload();
+  commands_->Select(*added);
+}
+
+void EditorWindow::makeFont() {
+  NONCLIENTMETRICSW metrics = {};
+  metrics.cbSize = sizeof metrics;
+  auto* forDpi = User32<BOOL WINAPI(UINT, UINT, void*, UINT, UINT)>("SystemParametersInfoForDpi");
+  if (forDpi) {
+    forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, static_cast<UINT>(scale_.dpi));
+  } else {
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    HDC screen = GetDC(nullptr);
+    metrics.lfMessageFont.lfHeight =
+        MulDiv(metrics.lfMessageFont.lfHeight, scale_.dpi, GetDeviceCaps(screen, LOGPIXELSY));
+    ReleaseDC(nullptr, screen);
+  }
+  if (font_) DeleteObject(font_);
+  font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
+void EditorWindow::layout() {
+  for (HWND control : {tabs_, status_, save_, reload_, close_}) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  }
+  // Only the strip of the tab control shows: the pages lie below it, on the window itself.
+  Place(tabs_, scale_, 8, 8, 984, 28);
+  commands_->Layout();
+  system_->Layout();
+  Place(status_, scale_, 16, 618, 520, 40);
+  Place(save_, scale_, 548, 622, 120, 30);
+  Place(reload_, scale_, 674, 622, 220, 30);
+  Place(close_, scale_, 900, 622, 84, 30);
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+void EditorWindow::showPage(int page) {
+  page_ = page;
+  TabCtrl_SetCurSel(tabs_, page);
+  commands_->Show(page == 0);
+  system_->Show(page == 1);
+}
+
+void EditorWindow::Edited() {
+  notes_ = CheckModel(model_);
+  commands_->NotesChanged();
+  system_->NotesChanged();
+  updateCaption();
+}
+
+void EditorWindow::updateCaption() {
+  std::wstring caption = (model_.Modified() ? L"*" : L"") + path_ + L" - " + Wide(text::AppTitle);
+  SetWindowTextIfOther(window_, caption);
+}
+
+void EditorWindow::setStatus(std::wstring_view text) {
+  SetWindowTextIfOther(status_, text);
+}
+
+void EditorWindow::SetRefused(int control, std::wstring what) {
+  ClearRefused(control);
+  refused_.emplace_back(control, std::move(what));
+}
+
+void EditorWindow::ClearRefused(int control) {
+  std::erase_if(refused_, [&](const auto& r) { return r.first == control; });
+}
+
+std::optional<std::wstring> EditorWindow::Refused(int control) const {
+  for (const auto& [id, what] : refused_) {
+    if (id == control) return what;
+  }
+  return std::nullopt;
+}
+
+int EditorWindow::Ask(std::wstring_view text, UINT buttons) {
+  return MessageBoxW(window_, std::wstring(text).c_str(), Wide(text::AppTitle).c_str(), buttons);
+}
+
+std::wstring EditorWindow::ReadLink() {
+  FileRead read = ReadSettingsFile(path_);
+  if (read.state != ReadState::Read) return {};
+  return Wide(IniDocument(read.bytes).Find("SYSTEM", "LINK").value_or(""));
+}
+
+void EditorWindow::reopen(const std::string& bytes) {
+  model_ = SettingsModel(bytes);
+  refused_.clear();
+  notes_ = CheckModel(model_);
+  commands_->Reload();
+  system_->Reload();
+  Edited();
+}
+
+bool EditorWindow::save() {
+  if (!refused_.empty()) {
+    HWND field = GetDlgItem(window_, refused_.front().first);
+    Ask(Format(text::RefusedPending, refused_.front().second), MB_OK | MB_ICONEXCLAMATION);
+    if (field) {
+      showPage(refused_.front().first >= 2000 ? 1 : 0);
+      SetFocus(field);
+    }
+    return false;
+  }
+  for (std::size_t i = 0; i < model_.commandCount(); ++i) {
+    if (!model_.EndsTable(i)) continue;
+    showPage(0);
+    commands_->Select(i);
+    Ask(Format(text::EmptyCommand, L"CMD" + std::to_wstring(i)), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  if (!model_.Modified()) return true;
+  FileRead disk = ReadSettingsFile(path_);
+  if (disk.state == ReadState::Unreadable || disk.state == ReadState::TooLarge) {
+    Ask(Format(text::FileUnreadable, path_), MB_OK | MB_ICONSTOP);
+    return false;
+  }
+  std::string base = model_.bytes();
+  if (disk.bytes != base) {
+    switch (Ask(Wide(text::ChangedOnDisk), MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+      case IDYES:
+        base = disk.bytes;
+        break;
+      case IDNO:
+        reopen(disk.bytes);
+        return false;
+      default:
+        return false;
+    }
+  }
+  std::string bytes = model_.Apply(base);
+  if (!ReplaceSettingsFile(path_, bytes)) {
+    Ask(Format(text::CannotWriteFile, path_), MB_OK | MB_ICONSTOP);
+    return false;
+  }
+  reopen(bytes);
+  setStatus(Wide(text::StatusSaved));
+  return true;
+}
+
+void EditorWindow::reloadQuib() {
+  if (model_.Modified()) {
+    Ask(Wide(text::SaveFirst), MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  ReloadAnswer answer = AskQuibToReload(folder_);
+  switch (answer.result) {
+    case ReloadResult::Asked:
+      setStatus(Wide(text::StatusReloadAsked));
+      break;
+    case ReloadResult::NotRunning:
+      Ask(Wide(text::QuibNotRunning), MB_OK | MB_ICONINFORMATION);
+      break;
+    case ReloadResult::OtherFolder:
+      Ask(Format(text::QuibOtherFolder, answer.otherProgram), MB_OK | MB_ICONINFORMATION);
+      break;
+    case ReloadResult::Unreachable:
+      Ask(Wide(text::QuibUnreachable), MB_OK | MB_ICONEXCLAMATION);
+      break;
+  }
+}
+
+bool EditorWindow::PreTranslate(const MSG& message) {
+  if (message.message != WM_KEYDOWN ||
+      (message.hwnd != window_ && !IsChild(window_, message.hwnd))) {
+    return false;
+  }
+  bool ctrl = GetKeyState(VK_CONTROL) < 0, alt = GetKeyState(VK_MENU) < 0;
+  if (!ctrl || alt) return false;
+  if (message.wParam == 'S') {
+    save();
+    return true;
+  }
+  if (message.wParam == VK_TAB || message.wParam == VK_NEXT || message.wParam == VK_PRIOR) {
+    showPage(1 - page_);  // two pages: forward and back are the same
+    SetFocus(tabs_);
+    return true;
+  }
+  return false;
+}
+
+LRESULT CALLBACK EditorWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    reinterpret_cast<EditorWindow*>(create->lpCreateParams)->window_ = window;
+  }
+  auto* self = reinterpret_cast<EditorWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  return self->handle(message, wParam, lParam);
+}
+
+LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND: {
+      int id = LOWORD(wParam), code = HIWORD(wParam);
+      if (id == IdSave && code == BN_CLICKED) {
+        save();
+      } else if (id == IdReloadQuib && code == BN_CLICKED) {
+        reloadQuib();
+      } else if (id == IdClose && code == BN_CLICKED) {
+        PostMessageW(window_, WM_CLOSE, 0, 0);
+      } else if (!commands_->OnCommand(id, code)) {
+        system_->OnCommand(id, code);
+      }
+      return 0;
+    }
+    case WM_NOTIFY: {
+      const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+      if (header.idFrom == IdTabs && header.code == TCN_SELCHANGE) {
+        showPage(TabCtrl_GetCurSel(tabs_));
+      } else if (!commands_->OnNotify(header)) {
+        system_->OnNotify(header);
+      }
+      return 0;
+    }
+    case WM_DRAWITEM:
+      return commands_->OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_CTLCOLORSTATIC: {
+      HWND control = reinterpret_cast<HWND>(lParam);
+      std::optional<COLORREF> colour = commands_->NoteColour(control);
+      if (!colour) colour = system_->NoteColour(control);
+      if (!colour) break;
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      SetTextColor(dc, *colour);
+      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    case WM_DPICHANGED: {
+      scale_.dpi = HIWORD(wParam);
+      makeFont();
+      const RECT& r = *reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      layout();
+      return 0;
+    }
+    case WM_CLOSE:
+      if (model_.Modified() || !refused_.empty()) {
+        int answer = Ask(Wide(text::SaveQuestion), MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (answer == IDCANCEL || (answer == IDYES && !save())) return 0;
+      }
+      DestroyWindow(window_);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+}  // namespace quib::editor::win32

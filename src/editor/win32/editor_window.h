@@ -1,0 +1,75 @@
+// The settings program's main window: the file, its model and the check of it, the two pages,
+// and saving, closing and the reload of a running Quib.exe.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "editor/check_notes.h"
+#include "editor/settings_model.h"
+#include "editor/win32/control_ids.h"
+#include "editor/win32/controls.h"
+
+namespace quib::editor::win32 {
+
+class CommandPage;
+class SystemPage;
+
+class EditorWindow {
+ public:
+  // folder: the program's own, with its final backslash; droppedPath: the argument, if any.
+  EditorWindow(std::wstring folder, std::optional<std::wstring> droppedPath);
+  ~EditorWindow();
+
+  // False when the file cannot be opened; the reason has been shown.
+  bool Create(int show);
+  HWND window() const { return window_; }
+  // Keys the window handles before the dialog navigation: Ctrl+S, Ctrl+Tab.
+  bool PreTranslate(const MSG& message);
+
+  // For the pages.
+  SettingsModel& model() { return model_; }
+  const CheckNotes& notes() const { return notes_; }
+  HFONT font() const { return font_; }
+  const Scale& scale() const { return scale_; }
+  // After every change to the model: the check, the caption, the notes of both pages.
+  void Edited();
+  // A page's field holds a value the model refused; the save refuses too until it is mended.
+  void SetRefused(int control, std::wstring what);
+  void ClearRefused(int control);
+  std::optional<std::wstring> Refused(int control) const;
+  int Ask(std::wstring_view text, UINT buttons);
+  std::wstring ReadLink();
+
+ private:
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+  bool open();
+  void addDropped();
+  void layout();
+  void makeFont();
+  void showPage(int page);
+  void updateCaption();
+  void setStatus(std::wstring_view text);
+  bool save();
+  void reloadQuib();
+  void reopen(const std::string& bytes);
+
+  std::wstring folder_, path_;
+  std::optional<std::wstring> droppedPath_;
+  SettingsModel model_;
+  CheckNotes notes_;
+  std::vector<std::pair<int, std::wstring>> refused_;
+  HWND window_ = nullptr, tabs_ = nullptr, save_ = nullptr, reload_ = nullptr, close_ = nullptr,
+       status_ = nullptr;
+  HFONT font_ = nullptr;
+  Scale scale_;
+  std::unique_ptr<CommandPage> commands_;
+  std::unique_ptr<SystemPage> system_;
+  int page_ = 0;
+};
+
+}  // namespace quib::editor::win32

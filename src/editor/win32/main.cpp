@@ -1,0 +1,54 @@
+// QuibIni.exe: the settings program of Plimsorvane. It edits the Quib.Ini beside it; given one
+// path in double quotes (a file dropped on Quib.exe's panel), it adds a command for that file.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include "editor/win32/editor_window.h"
+
+namespace {
+
+// What follows the program's own name on the command line, untouched.
+std::wstring Arguments() {
+  std::wstring_view line = GetCommandLineW();
+  std::size_t end = 0;
+  if (!line.empty() && line[0] == L'"') {
+    end = line.find(L'"', 1);
+    end = end == std::wstring_view::npos ? line.size() : end + 1;
+  } else {
+    end = std::min(line.find_first_of(L" \t"), line.size());
+  }
+  return std::wstring(line.substr(end));
+}
+
+std::wstring ProgramFolder() {
+  std::wstring path(32768, L'\0');
+  path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+  return path.substr(0, path.find_last_of(L'\\') + 1);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
+  // The folder browser needs a single-threaded apartment.
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES |
+                                                        ICC_HOTKEY_CLASS | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+
+  std::wstring arguments = Arguments();
+  std::optional<std::wstring> dropped;
+  if (arguments.find_first_not_of(L" \t") != std::wstring::npos) dropped = arguments;
+  quib::editor::win32::EditorWindow editor(ProgramFolder(), dropped);
+  if (!editor.Create(show)) return 1;
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (editor.PreTranslate(message)) continue;
+    if (IsDialogMessageW(editor.window(), &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  CoUninitialize();
+  return 0;
+}

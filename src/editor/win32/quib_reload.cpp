@@ -1,0 +1,73 @@
+#include "editor/win32/quib_reload.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "editor/win32/controls.h"
+#include "quib/texts.h"
+
+namespace quib::editor::win32 {
+namespace {
+
+BOOL CALLBACK CollectPanels(HWND window, LPARAM lParam) {
+  wchar_t className[16] = {};
+  GetClassNameW(window, className, 16);
+  if (lstrcmpW(className, L"TFQuib1") == 0)
+    reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(window);
+  return TRUE;
+}
+
+// The long form, so that an 8.3 spelling of the same folder compares equal.
+std::wstring LongPath(const std::wstring& path) {
+  std::wstring out(MAX_PATH, L'\0');
+  DWORD size = GetLongPathNameW(path.c_str(), out.data(), MAX_PATH);
+  if (size == 0 || size >= MAX_PATH) return path;
+  out.resize(size);
+  return out;
+}
+
+std::wstring ProgramOf(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
+  if (!handle) return {};
+  std::wstring path(MAX_PATH, L'\0');
+  DWORD size = MAX_PATH;
+  if (!QueryFullProcessImageNameW(handle, 0, path.data(), &size)) size = 0;
+  CloseHandle(handle);
+  path.resize(size);
+  return path;
+}
+
+bool InFolder(const std::wstring& program, const std::wstring& folder) {
+  std::wstring programFolder = program.substr(0, program.find_last_of(L'\\') + 1);
+  return lstrcmpiW(LongPath(programFolder).c_str(), LongPath(folder).c_str()) == 0;
+}
+
+}  // namespace
+
+ReloadAnswer AskQuibToReload(const std::wstring& folder) {
+  std::vector<HWND> panels;
+  EnumWindows(CollectPanels, reinterpret_cast<LPARAM>(&panels));
+  if (panels.empty()) return {ReloadResult::NotRunning, {}};
+  for (HWND panel : panels) {
+    std::wstring program = ProgramOf(panel);
+    // A program whose path cannot be asked for is taken as this folder's.
+    if (!program.empty() && !InFolder(program, folder)) continue;
+    HWND button = FindWindowExW(panel, nullptr, L"Button", Wide(quib::text::ReloadCaption).c_str());
+    if (!button) return {ReloadResult::Unreachable, {}};
+    DWORD process = 0;
+    GetWindowThreadProcessId(panel, &process);
+    // The confirmation box belongs to Quib.exe, which may take the foreground only if allowed.
+    AllowSetForegroundWindow(process);
+    WPARAM click = MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED);
+    if (!PostMessageW(panel, WM_COMMAND, click, reinterpret_cast<LPARAM>(button))) {
+      return {ReloadResult::Unreachable, {}};
+    }
+    return {ReloadResult::Asked, {}};
+  }
+  return {ReloadResult::OtherFolder, ProgramOf(panels.front())};
+}
+
+}  // namespace quib::editor::win32

@@ -1,0 +1,45 @@
+// The system page: every [SYSTEM] key of the schema with its value, default and meaning, and
+// the control that suits the selected one.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quib::editor::win32 {
+
+class EditorWindow;
+
+class SystemPage {
+ public:
+  explicit SystemPage(EditorWindow& editor) : editor_(editor) {}
+
+  void Create(HWND parent);
+  void Layout();
+  void Show(bool visible);
+  void Reload();
+  void NotesChanged();
+
+  bool OnCommand(int id, int code);
+  bool OnNotify(const NMHDR& header);
+  std::optional<COLORREF> NoteColour(HWND control) const;
+
+ private:
+  HWND item(int id) const { return GetDlgItem(parent_, id); }
+  void fillList();
+  void loadKey();
+  void store(const std::string& value);
+  void editChanged();
+
+  EditorWindow& editor_;
+  HWND parent_ = nullptr;
+  std::vector<HWND> controls_;
+  std::size_t selected_ = 0;
+  bool loading_ = false;
+  bool visible_ = false;
+  COLORREF noteColour_ = 0;
+};
+
+}  // namespace quib::editor::win32

@@ -1,0 +1,211 @@
+#include "editor/settings_model.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "support/sjis.h"
+
+namespace quib::editor {
+namespace {
+
+// A file as people keep it: a comment, blank lines, an unknown key, keys in their own order.
+const std::string kFile =
+    "; my settings\r\n"
+    "[SYSTEM]\r\n"
+    "MODE=0\r\n"
+    "LINK=lr\r\n"
+    "\r\n"
+    "[CMD0]\r\n"
+    "DISCRIPTION=Editor\r\n"
+    "CMDLINE=notepad.exe\r\n"
+    "ACTCODE=lr\r\n"
+    "RUNPOS=111111111\r\n"
+    "MYNOTE=keep me\r\n"
+    "\r\n"
+    "[CMD1]\r\n"
+    "CMDLINE=calc.exe\r\n"
+    "HOTKEY=Ctrl+Alt+C\r\n"
+    "\r\n"
+    "[CMD2]\r\n"
+    "DISCRIPTION=Third\r\n"
+    "CMDLINE=C:\\Tools\\third.exe\r\n"
+    "DISPLAYPOS=3\r\n";
+
+// Every key of every entry reads back from the saved bytes as the model holds it.
+void ExpectSavedAsHeld(const SettingsModel& model) {
+  SettingsModel reloaded(model.Apply(model.bytes()));
+  ASSERT_EQ(reloaded.commandCount(), model.commandCount());
+  for (std::size_t i = 0; i < model.commandCount(); ++i) {
+    for (const CommandFieldInfo& info : CommandFields()) {
+      EXPECT_EQ(reloaded.Text(i, info.field), model.Text(i, info.field))
+          << "CMD" << i << " " << info.name;
+    }
+  }
+  EXPECT_FALSE(reloaded.Modified());
+}
+
+TEST(SettingsModel, LoadsTheTableAsTheProgramDoes) {
+  SettingsModel model(kFile + "[CMD4]\r\nDISCRIPTION=after a gap\r\n");
+  ASSERT_EQ(model.commandCount(), 3u);
+  EXPECT_EQ(model.Text(1, CommandField::DISCRIPTION), test::Sjis("<ﾀｲﾄﾙ未登録>"));
+  EXPECT_FALSE(model.command(1)[CommandField::DISCRIPTION].has_value());
+  EXPECT_EQ(model.Text(1, CommandField::ACTCODE), "NONE");
+  EXPECT_EQ(model.Text(2, CommandField::RUNPOS), "000000000");
+  EXPECT_FALSE(model.Modified());
+  EXPECT_EQ(model.Apply(model.bytes()), model.bytes());
+}
+
+TEST(SettingsModel, AChangedFieldRewritesOnlyItsLine) {
+  SettingsModel model(kFile);
+  ASSERT_EQ(model.SetText(0, CommandField::ACTCODE, "Rl"), ValueProblem::None);
+  ASSERT_EQ(model.SetSystemText("mode", "2"), ValueProblem::None);
+  std::string expected = kFile;
+  expected.replace(expected.find("ACTCODE=lr"), 10, "ACTCODE=Rl");
+  expected.replace(expected.find("MODE=0"), 6, "MODE=2");
+  EXPECT_EQ(model.Apply(model.bytes()), expected);
+  EXPECT_EQ(model.Writes().size(), 2u);
+
+  // Setting a value back to what the file holds leaves nothing to save.
+  model.SetText(0, CommandField::ACTCODE, "lr");
+  model.SetSystemText("MODE", "0");
+  EXPECT_FALSE(model.Modified());
+}
+
+TEST(SettingsModel, LineEndsOfTheFileAreKeptForAddedLines) {
+  SettingsModel model("[CMD0]\nCMDLINE=a.exe\n");
+  ASSERT_EQ(model.Add(), 1u);
+  EXPECT_EQ(model.Apply(model.bytes()), "[CMD0]\nCMDLINE=a.exe\n[CMD1]\nDISCRIPTION=" +
+                                            test::Sjis("新しいコマンド") + "\nRUNPOS=111111111\n");
+}
+
+TEST(SettingsModel, ANewCommandTakesTheSlotAfterTheLastAndCmd99IsTheLast) {
+  SettingsModel model(kFile);
+  ASSERT_EQ(model.Add(), 3u);
+  std::string saved = model.Apply(model.bytes());
+  EXPECT_EQ(saved.substr(0, kFile.size()), kFile);
+  EXPECT_EQ(saved.substr(kFile.size()),
+            "[CMD3]\r\nDISCRIPTION=" + test::Sjis("新しいコマンド") + "\r\nRUNPOS=111111111\r\n");
+
+  while (model.commandCount() < 100) ASSERT_TRUE(model.Add().has_value());
+  EXPECT_FALSE(model.Add().has_value());
+  EXPECT_FALSE(model.Duplicate(0).has_value());
+  SettingsModel full(model.Apply(model.bytes()));
+  EXPECT_EQ(full.commandCount(), 100u);
+}
+
+struct EditCase {
+  const char* what;
+  std::function<void(SettingsModel&)> edit;
+  std::vector<std::string> descriptions;  // of the entries after the edit, as read back
+};
+
+TEST(SettingsModel, TableEditsKeepItContiguousAndReadBackAsShown) {
+  const std::string untitled = test::Sjis("<ﾀｲﾄﾙ未登録>");
+  const std::vector<EditCase> cases = {
+      {"remove the first", [](SettingsModel& m) { m.Remove(0); }, {untitled, "Third"}},
+      {"remove the middle", [](SettingsModel& m) { m.Remove(1); }, {"Editor", "Third"}},
+      {"remove the last", [](SettingsModel& m) { m.Remove(2); }, {"Editor", untitled}},
+      {"remove all", [](SettingsModel& m) { m.Remove(0), m.Remove(0), m.Remove(0); }, {}},
+      {"move up",
+       [](SettingsModel& m) { EXPECT_TRUE(m.Move(2, -1)); },
+       {"Editor", "Third", untitled}},
+      {"move down",
+       [](SettingsModel& m) { EXPECT_TRUE(m.Move(0, +1)); },
+       {untitled, "Editor", "Third"}},
+      {"move past an end",
+       [](SettingsModel& m) { EXPECT_FALSE(m.Move(0, -1) || m.Move(2, +1)); },
+       {"Editor", untitled, "Third"}},
+      {"duplicate",
+       [](SettingsModel& m) { m.Duplicate(0); },
+       {"Editor", "Editor", untitled, "Third"}},
+      {"remove two, then add",
+       [](SettingsModel& m) { m.Remove(0), m.Remove(0), m.Add(); },
+       {"Third", test::Sjis("新しいコマンド")}},
+  };
+  for (const EditCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SettingsModel model(kFile);
+    c.edit(model);
+    ExpectSavedAsHeld(model);
+    SettingsModel reloaded(model.Apply(model.bytes()));
+    std::vector<std::string> descriptions;
+    for (std::size_t i = 0; i < reloaded.commandCount(); ++i) {
+      descriptions.push_back(reloaded.Text(i, CommandField::DISCRIPTION));
+    }
+    EXPECT_EQ(descriptions, c.descriptions);
+  }
+}
+
+TEST(SettingsModel, AMovedCommandTakesNoKeyOfItsNewSlotAlong) {
+  SettingsModel model(kFile);
+  model.Move(0, +1);
+  SettingsModel reloaded(model.Apply(model.bytes()));
+  // CMD0 held RUNPOS, ACTCODE and MYNOTE; calc.exe had neither of the first two.
+  EXPECT_EQ(reloaded.Text(0, CommandField::CMDLINE), "calc.exe");
+  EXPECT_EQ(reloaded.Text(0, CommandField::ACTCODE), "NONE");
+  EXPECT_EQ(reloaded.Text(0, CommandField::RUNPOS), "000000000");
+  EXPECT_EQ(reloaded.Text(1, CommandField::HOTKEY), "");
+  EXPECT_EQ(reloaded.Text(1, CommandField::ACTCODE), "lr");
+}
+
+TEST(SettingsModel, AValueThatReadsAsTheMissingKeyIsNotWritten) {
+  SettingsModel model(kFile);
+  model.SetText(1, CommandField::TASKTRAY, "");
+  model.SetText(1, CommandField::ACTCODE, "NONE");
+  EXPECT_FALSE(model.Modified());
+  // An empty description is not the missing one: the stored description would change.
+  model.SetText(1, CommandField::DISCRIPTION, "");
+  EXPECT_TRUE(model.Modified());
+}
+
+TEST(SettingsModel, AnEmptyEntryIsReportedBecauseItWouldEndTheTable) {
+  SettingsModel model(kFile);
+  model.SetText(1, CommandField::CMDLINE, "");
+  EXPECT_TRUE(model.EndsTable(1));
+  EXPECT_FALSE(model.EndsTable(0));
+}
+
+struct ValueCase {
+  std::string value;
+  ValueProblem problem;
+  std::string written;  // after "KEY="
+};
+
+TEST(SettingsModel, ValuesReadBackExactlyOrAreRefused) {
+  const std::vector<ValueCase> cases = {
+      {"plain", ValueProblem::None, "plain"},
+      {"\"two words\"", ValueProblem::None, "\"\"two words\"\""},
+      {"'x'", ValueProblem::None, "\"'x'\""},
+      {"  lead and trail  ", ValueProblem::None, "\"  lead and trail  \""},
+      {"a\r\nb", ValueProblem::LineBreak, ""},
+      {"a\nb", ValueProblem::LineBreak, ""},
+      {std::string("a\0b", 3), ValueProblem::LineBreak, ""},
+      {std::string(1023, 'x'), ValueProblem::None, std::string(1023, 'x')},
+      {std::string(1024, 'x'), ValueProblem::TooLong, ""},
+  };
+  for (const ValueCase& c : cases) {
+    SettingsModel model(kFile);
+    EXPECT_EQ(model.SetText(0, CommandField::OPTION, c.value), c.problem) << c.value;
+    if (c.problem != ValueProblem::None) {
+      EXPECT_FALSE(model.Modified());
+      continue;
+    }
+    ASSERT_EQ(model.Writes().size(), 1u);
+    EXPECT_EQ(model.Writes()[0].value, c.written);
+    ExpectSavedAsHeld(model);
+  }
+}
+
+TEST(SettingsModel, WritesApplyToTheFileAsItNowIsOnDisk) {
+  SettingsModel model(kFile);
+  model.SetText(2, CommandField::OPTION, "-x");
+  std::string onDisk = kFile;
+  onDisk.replace(onDisk.find("LINK=lr"), 7, "LINK=Rl");
+  std::string saved = model.Apply(onDisk);
+  EXPECT_NE(saved.find("LINK=Rl"), std::string::npos);
+  EXPECT_NE(saved.find("DISPLAYPOS=3\r\nOPTION=-x\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quib::editor

@@ -1,0 +1,265 @@
+// QuibIni.exe on the real Win32 API, driven through its controls, and Quib.exe reading what it
+// saved; each case with a fresh folder holding both programs.
+#include <gtest/gtest.h>
+
+#include "driver.h"
+#include "editor/win32/control_ids.h"
+
+namespace quib::wine {
+namespace {
+
+using namespace quib::editor::win32;
+
+const std::string kCaption = "Plimsorvane の設定";
+const std::vector<WORD> kSelectChord = {VK_SHIFT, VK_CONTROL};
+
+struct WindowSearch {
+  DWORD process;
+  HWND found;
+};
+
+BOOL CALLBACK FindEditorWindow(HWND window, LPARAM lParam) {
+  auto* search = reinterpret_cast<WindowSearch*>(lParam);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  if (process != search->process || lstrcmpW(name, L"QuibIniWindow") != 0) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+// One running QuibIni.exe.
+class SettingsProgram {
+ public:
+  SettingsProgram(const Installation& at, const std::string& arguments = "") {
+    std::wstring exe = Wide(at.folder() + "QuibIni.exe");
+    std::wstring commandLine =
+        L"\"" + exe + L"\"" + (arguments.empty() ? L"" : L" " + Wide(arguments));
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                   Wide(at.folder()).c_str(), &startup, &info_);
+    WaitForInputIdle(info_.hProcess, 5000);
+    WaitFor([this] { return window() != nullptr && IsWindowVisible(window()); });
+    Sleep(300);
+  }
+  ~SettingsProgram() {
+    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
+      TerminateProcess(info_.hProcess, 1);
+      WaitForSingleObject(info_.hProcess, 5000);
+    }
+    CloseHandle(info_.hThread);
+    CloseHandle(info_.hProcess);
+  }
+
+  HWND window() const {
+    WindowSearch search = {info_.dwProcessId, nullptr};
+    EnumWindows(FindEditorWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  }
+  HWND control(int id) const { return GetDlgItem(window(), id); }
+  std::string Caption() const { return Text(window()); }
+  // GetWindowText does not ask a control of another process for its text.
+  static std::string Text(HWND control) {
+    wchar_t text[4096] = {};
+    SendMessageW(control, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text));
+    return Utf8(text);
+  }
+  // Typed as a paste would: the edit's change notice reaches the program.
+  void SetText(int id, const std::string& text) const {
+    SendMessageW(control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+  }
+  void Click(int id) const { PostMessageW(control(id), BM_CLICK, 0, 0); }
+  void CtrlS() const {
+    SetForegroundWindow(window());
+    SetFocus(nullptr);
+    Sleep(100);
+    Press({VK_CONTROL}, 'S');
+  }
+  HWND WaitForBox(std::chrono::milliseconds timeout = 5000ms) const {
+    return WaitForBoxOf(info_.dwProcessId, kCaption, timeout);
+  }
+  long WaitForExit(std::chrono::milliseconds timeout) const {
+    if (WaitForSingleObject(info_.hProcess, static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0) {
+      return -1;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(info_.hProcess, &code);
+    return static_cast<long>(code);
+  }
+
+ private:
+  PROCESS_INFORMATION info_ = {};
+};
+
+// CMD0 keeps gestures on (an ACTCODE of NONE there would switch them all off).
+const std::string kFile =
+    "; my settings\r\n"
+    "[SYSTEM]\r\n"
+    "LINKFLG=1\r\n"
+    "\r\n"
+    "[CMD0]\r\n"
+    "DISCRIPTION=電卓\r\n"
+    "CMDLINE=calc.exe\r\n"
+    "ACTCODE=Rl\r\n"
+    "MYNOTE=keep\r\n";
+
+class QuibIniEndToEnd : public testing::Test {
+ protected:
+  QuibIniEndToEnd() { at_.InstallSettingsProgram(); }
+  Installation at_{testing::UnitTest::GetInstance()->current_test_info()->name()};
+};
+
+TEST_F(QuibIniEndToEnd, ADroppedFileBecomesACommandThatQuibStartsAfterCtrlS) {
+  at_.WriteSettings(kFile);
+  const std::string probe = at_.folder() + "probe.exe";
+  SettingsProgram editor(at_, "\"" + probe + "\"");
+  ASSERT_NE(editor.window(), nullptr);
+  // The new command is selected, unsaved, with its fields filled.
+  EXPECT_EQ(SettingsProgram::Text(editor.control(IdDescription)), "probe");
+  EXPECT_EQ(SettingsProgram::Text(editor.control(IdCmdline)), probe);
+  EXPECT_EQ(editor.Caption().front(), '*');
+  EXPECT_EQ(at_.SettingsBytes(), Cp932(kFile));
+
+  editor.SetText(IdActcode, "lr");
+  editor.CtrlS();
+  std::string folder = at_.folder().substr(0, at_.folder().size() - 1);
+  const std::string expected =
+      Cp932(kFile + "[CMD1]\r\nDISCRIPTION=probe\r\nCMDLINE=" + probe +
+            "\r\nACTCODE=lr\r\nWORKDIR=" + folder + "\r\nRUNPOS=111111111\r\n");
+  ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes() == expected; })) << "the file is now:\n"
+                                                                        << at_.SettingsBytes();
+  EXPECT_NE(editor.Caption().front(), '*');
+  PostMessageW(editor.window(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(editor.WaitForExit(5000ms), 0);
+
+  QuibProcess quib(at_);
+  Gesture(kSelectChord, {300, 400}, {600, 400});
+  ASSERT_TRUE(at_.WaitForProbeRecords(1)) << at_.ProbeLog();
+  EXPECT_EQ(at_.ProbeRecords()[0].exe, "probe.exe");
+  EXPECT_EQ(at_.ProbeRecords()[0].folder, folder);
+}
+
+TEST_F(QuibIniEndToEnd, TheLastGestureButtonReadsTheTraceQuibWrote) {
+  at_.WriteSettings(kFile);
+  QuibProcess quib(at_);
+  SettingsProgram editor(at_);
+  // A stroke from right to left starts nothing here, but LINKFLG writes its trace. It is drawn
+  // below the window: under Wine, Quib.exe does not always see the pointer move over it.
+  Gesture(kSelectChord, {600, 740}, {300, 740});
+  ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes().find("LINK=rl") != std::string::npos; }))
+      << at_.SettingsBytes();
+  editor.Click(IdLastGesture);
+  EXPECT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdActcode)) == "rl"; }))
+      << SettingsProgram::Text(editor.control(IdActcode));
+  EXPECT_EQ(editor.Caption().front(), '*');
+}
+
+TEST_F(QuibIniEndToEnd, AFileChangedOnDiskIsSavedOverOnYesAndReadAgainOnNo) {
+  for (int answer : {IDYES, IDNO}) {
+    SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+    at_.WriteSettings(kFile);
+    SettingsProgram editor(at_);
+    editor.SetText(IdOption, "-x");
+    const std::string changed = kFile + "HOTKEY=Ctrl+Alt+C\r\n";
+    at_.WriteSettings(changed);
+    editor.Click(IdSave);
+    HWND box = editor.WaitForBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(BoxText(box).find("ほかのプログラムが書き換えています"), std::string::npos)
+        << BoxText(box);
+    Answer(box, answer);
+    if (answer == IDYES) {
+      // The other program's change stays; the edit is written beside it.
+      std::string expected = Cp932(changed + "OPTION=-x\r\n");
+      EXPECT_TRUE(WaitFor([&] { return at_.SettingsBytes() == expected; })) << at_.SettingsBytes();
+    } else {
+      EXPECT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdOption)).empty(); }));
+      EXPECT_TRUE(WaitFor([&] { return editor.Caption().front() != '*'; }));
+      EXPECT_EQ(at_.SettingsBytes(), Cp932(changed));
+    }
+  }
+}
+
+TEST_F(QuibIniEndToEnd, AReadOnlyFileIsLeftAloneAndTheEditStaysInTheWindow) {
+  at_.WriteSettings(kFile);
+  std::wstring path = Wide(at_.folder() + "Quib.Ini");
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
+  SettingsProgram editor(at_);
+  editor.SetText(IdOption, "-x");
+  editor.Click(IdSave);
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find("書き込めません"), std::string::npos) << BoxText(box);
+  Answer(box, IDOK);
+  EXPECT_EQ(at_.SettingsBytes(), Cp932(kFile));
+  EXPECT_EQ(SettingsProgram::Text(editor.control(IdOption)), "-x");
+  EXPECT_EQ(editor.Caption().front(), '*');
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(QuibIniEndToEnd, TheReloadButtonPressesQuibsReloadOrSaysItIsNotRunning) {
+  at_.WriteSettings(kFile);
+  {
+    SettingsProgram editor(at_);
+    editor.Click(IdReloadQuib);
+    HWND box = editor.WaitForBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(BoxText(box).find("Quib.exe は動いていません"), std::string::npos) << BoxText(box);
+    Answer(box, IDOK);
+  }
+  QuibProcess quib(at_);
+  SettingsProgram editor(at_);
+  editor.Click(IdReloadQuib);
+  HWND box = quib.WaitForBox("QUIB プログラム読込");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(BoxText(box), "プログラム登録情報を読込みました。");
+  Answer(box, IDOK);
+}
+
+TEST_F(QuibIniEndToEnd, ClosingWithUnsavedChangesAsksAndNoLeavesTheFileAsItWas) {
+  at_.WriteSettings(kFile);
+  SettingsProgram editor(at_);
+  editor.SetText(IdOption, "-x");
+  PostMessageW(editor.window(), WM_CLOSE, 0, 0);
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  Answer(box, IDCANCEL);
+  ASSERT_TRUE(WaitFor([&] { return editor.WaitForBox(100ms) == nullptr; }));
+  EXPECT_EQ(editor.WaitForExit(300ms), -1);
+  PostMessageW(editor.window(), WM_CLOSE, 0, 0);
+  box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  Answer(box, IDNO);
+  EXPECT_EQ(editor.WaitForExit(5000ms), 0);
+  EXPECT_EQ(at_.SettingsBytes(), Cp932(kFile));
+}
+
+// The pictures of both pages for the guides, and what they must show: the trace picture in the
+// display's colours, and the system page in place of the command page.
+TEST_F(QuibIniEndToEnd, ScreenshotsOfBothPages) {
+  CopyFileW((L"Z:" + Wide(QUIB_EXAMPLE_INI)).c_str(), Wide(at_.folder() + "Quib.Ini").c_str(),
+            FALSE);
+  SettingsProgram editor(at_);
+  SetWindowPos(editor.window(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+  Sleep(300);
+  Screenshot commands("quibini-commands");
+  ASSERT_TRUE(commands.taken());
+  RECT picture;
+  GetWindowRect(editor.control(IdPicture), &picture);
+  // CMD0 of the example is drawn with "lr": its upper-left quadrant is red.
+  EXPECT_EQ(commands.At(picture.left + 4, picture.top + 24), RGB(255, 0, 0));
+  EXPECT_EQ(commands.At(picture.right - 4, picture.top + 24), RGB(0, 255, 0));
+
+  SetForegroundWindow(editor.window());
+  Sleep(100);
+  Press({VK_CONTROL}, VK_TAB);
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdKeyList)) != 0; }));
+  EXPECT_FALSE(IsWindowVisible(editor.control(IdList)));
+  Sleep(300);
+  EXPECT_TRUE(Screenshot("quibini-system").taken());
+}
+
+}  // namespace
+}  // namespace quib::wine

@@ -1,0 +1,113 @@
+// The file's encoding: the program takes code page 932 bytes, and UTF-16 with its mark.
+#include <algorithm>
+
+#include "check_rules.h"
+#include "platform/portable/settings_document.h"
+
+namespace quibtool {
+namespace {
+
+// The length of the UTF-8 sequence at the start of bytes, or 0 where none starts.
+std::size_t Utf8SequenceAt(std::string_view bytes) {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (lead >= 0xF5 || length == 0 || bytes.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+// Text in UTF-8 with at least one character of three bytes, as Japanese is: code page 932 text
+// is almost never that.
+bool LooksLikeUtf8(std::string_view bytes) {
+  bool wide = false;
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t length = Utf8SequenceAt(bytes.substr(i));
+    if (length == 0) return false;
+    wide = wide || length >= 3;
+    i += length;
+  }
+  return wide;
+}
+
+// Control bytes that no settings file holds: a NUL, or any below a space but the line breaks,
+// tab, VT and FF the reader takes as blanks, and the Ctrl+Z an old editor puts at the end.
+std::size_t BinaryBytes(std::string_view bytes) {
+  return static_cast<std::size_t>(std::count_if(bytes.begin(), bytes.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 && b != '\r' && b != '\n' && b != '\t' && b != '\v' && b != '\f' && b != 0x1A;
+  }));
+}
+
+// The section and key of each line, as a reader that walks the lines names them.
+struct LineName {
+  std::string section, key;
+};
+std::vector<LineName> LineNames(std::string_view text) {
+  std::vector<LineName> names;
+  std::string section;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    const std::size_t first = line.find_first_not_of(" \t\v\f");
+    line = first == std::string_view::npos ? std::string_view() : line.substr(first);
+    std::string key;
+    if (line.starts_with("[") && line.rfind(']') != std::string_view::npos) {
+      section = std::string(line.substr(1, line.rfind(']') - 1));
+    } else if (std::size_t eq = line.find('='); eq != std::string_view::npos) {
+      key = std::string(line.substr(0, line.find_last_not_of(" \t\v\f", eq - 1) + 1));
+    }
+    names.push_back({section, key});
+    pos = end < text.size() && text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+  }
+  return names;
+}
+
+}  // namespace
+
+void CheckEncoding(CheckContext& c, std::string_view fileBytes, const quib::Cp932Text& text) {
+  switch (quib::EncodingOf(fileBytes)) {
+    case quib::FileEncoding::Utf16Le:
+    case quib::FileEncoding::Utf16Be: {
+      c.Add(Severity::Info, "utf16-file", "", "",
+            "the file is UTF-16; the program reads its texts in code page 932 and writes it "
+            "back in UTF-16");
+      const std::vector<LineName> names = LineNames(text.text);
+      for (std::size_t line : text.lossyLines) {
+        const LineName& at = names[line];
+        c.Add(Severity::Warning, "character-lost", at.section, at.key,
+              "line " + std::to_string(line + 1) +
+                  " holds a character that code page 932 cannot spell; the program reads it "
+                  "as \"?\"");
+      }
+      return;
+    }
+    case quib::FileEncoding::Utf8Signature:
+      c.Add(Severity::Warning, "utf8-file", "", "",
+            "the file is UTF-8 (it starts with a UTF-8 signature); the program reads its bytes "
+            "as code page 932, so every text beyond ASCII will show garbled: save it as "
+            "Shift_JIS");
+      break;
+    case quib::FileEncoding::Cp932:
+      if (LooksLikeUtf8(fileBytes)) {
+        c.Add(Severity::Warning, "utf8-file", "", "",
+              "the file looks like UTF-8; the program reads its bytes as code page 932, so "
+              "every text beyond ASCII will show garbled: save it as Shift_JIS");
+      }
+      break;
+  }
+  if (std::size_t binary = BinaryBytes(fileBytes)) {
+    c.Add(Severity::Warning, "binary-content", "", "",
+          "the file holds " + std::to_string(binary) +
+              " control bytes that no text holds; is it a settings file?");
+  }
+}
+
+}  // namespace quibtool
