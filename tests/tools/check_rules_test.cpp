@@ -84,6 +84,19 @@ TEST(CheckRules, EachCodeOnAFileThatShowsIt) {
       {"[SYSTEM]\r\nWinService1=18\r\n", Severity::Warning, "service-unknown", "SYSTEM",
        "WinService1"},
       {"[SETUP]\r\nMODE=1\r\n", Severity::Warning, "unknown-section", "SETUP", ""},
+      {"[SYSTEM]\r\nNUTRAL=-3\r\n", Severity::Warning, "nutral-negative", "SYSTEM", "NUTRAL"},
+      {"[SYSTEM]\r\nRUNX1=-2147483648\r\n", Severity::Warning, "integer-out-of-range", "SYSTEM",
+       "RUNX1"},
+      {"[SYSTEM]\r\nINTERVAL=5000\r\n", Severity::Warning, "interval-long", "SYSTEM", "INTERVAL"},
+      {"[SYSTEM]\r\nRUN=ON\r\nRUNX1=800\r\nRUNX2=200\r\n", Severity::Warning, "run-region-empty",
+       "SYSTEM", "RUNX2"},
+      {"[SYSTEM]\r\nRUN=ON\r\nRUNY1=500\r\nRUNY2=499\r\n", Severity::Warning, "run-region-empty",
+       "SYSTEM", "RUNY2"},
+      {"[SYSTEM]\r\nTRIGGER3=1\r\nSELECTKEY=4\r\n", Severity::Warning, "chord-right-button",
+       "SYSTEM", "SELECTKEY"},
+      {"[SYSTEM]\r\nTRIGGER3=1\r\nTRIGGER4=1\r\nWINSELECTKEY=14\r\n", Severity::Warning,
+       "chord-right-button", "SYSTEM", "WINSELECTKEY"},
+      {"; only a comment\r\n[OPTIONS]\r\n", Severity::Warning, "nothing-read", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ini);
@@ -98,6 +111,76 @@ TEST(CheckRules, EachCodeOnAFileThatShowsIt) {
     }
     EXPECT_TRUE(found) << c.code;
   }
+}
+
+// What is right as it stands draws no warning.
+TEST(CheckRules, NoWarningWhereTheSettingDoesWhatItSays) {
+  const std::string cases[] = {
+      "[SYSTEM]\r\nTRIGGER1=0\r\nTRIGGER4=0\r\n[CMD0]\r\nCMDLINE=a.exe\r\nHOTKEY=Ctrl+Alt+A\r\n",
+      "[SYSTEM]\r\nRUNX1=800\r\nRUNX2=200\r\n" + kCmd0,  // RUN is off: no region at all
+      "[SYSTEM]\r\nRUN=ON\r\nRUNX1=200\r\nRUNX2=200\r\n" + kCmd0,
+      "[SYSTEM]\r\nSELECTKEY=4\r\n" + kCmd0,  // TRIGGER3 is off
+      "[SYSTEM]\r\nTRIGGER3=1\r\nTRIGGER1=0\r\nSELECTKEY=4\r\n" + kCmd0,
+      "[SYSTEM]\r\nINTERVAL=3000\r\nNUTRAL=7\r\nRUNX1=-2147483647\r\n" + kCmd0,
+      "[SYSTEM]\r\n",
+  };
+  for (const std::string& ini : cases) {
+    std::vector<std::string> codes;
+    for (const Finding& f : Problems(ini)) {
+      if (f.code != "trigger-off") codes.push_back(f.code);
+    }
+    EXPECT_EQ(codes, std::vector<std::string>{}) << ini;
+  }
+}
+
+TEST(CheckRules, TextsSayWhatTheProgramDoes) {
+  auto message = [](const std::string& ini, const std::string& code) {
+    for (const Finding& f : CheckSettings(ini)) {
+      if (f.code == code) return f.message;
+    }
+    return std::string("<none>");
+  };
+  EXPECT_EQ(message("[SYSTEM]\r\nNUTRAL=five\r\n", "not-integer"),
+            "\"five\" is not a whole number (the 0x form is not accepted here): the load ends "
+            "with \"'five' は整数ではありません\" after the commands are loaded, and at start-up "
+            "the engine stays off");
+  EXPECT_EQ(message("[SYSTEM]\r\nNUTRAL=-1\r\n", "nutral-negative"),
+            "-1 is negative: the neutral square then covers the whole gesture, so every trace is "
+            "empty and no gesture starts a command or a window service");
+  EXPECT_EQ(message("[SYSTEM]\r\nRUNX1=-2147483648\r\n", "integer-out-of-range"),
+            "\"-2147483648\" is outside the integers the program reads, -2147483647 to "
+            "2147483647, so the default 0 is used");
+  EXPECT_EQ(message("[SYSTEM]\r\nWINSELECTKEY=9\r\nTRIGGER4=1\r\n" + kCmd0, "chord"),
+            "a command gesture is drawn with Shift+Ctrl (1) held");
+}
+
+// A range error stops the load before the commands: the summary says none loads, and why.
+TEST(CheckRules, WhenTheLoadStopsTheSummarySaysNoCommandLoads) {
+  std::vector<Finding> findings =
+      CheckSettings("[SYSTEM]\r\nSYSTEMICON=300\r\n" + kCmd0 + "[CMD1]\r\nCMDLINE=b.exe\r\n");
+  ASSERT_FALSE(findings.empty());
+  const Finding* table = nullptr;
+  for (const Finding& f : findings) {
+    if (f.code == "table") table = &f;
+    EXPECT_NE(f.code, "chord");
+  }
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->message,
+            "no command loads: the load stops at [SYSTEM] SYSTEMICON with \"範囲ﾁｪｯｸｴﾗｰ\", "
+            "before the command sections, and the engine stays off");
+}
+
+// Each unknown name is compared only with known names of about its length, and shown cut.
+TEST(CheckRules, AHugeKeyNameIsCheckedAtOnceAndShownCut) {
+  const std::string name(10u << 20, 'K');
+  std::vector<Finding> findings = Problems("[SYSTEM]\r\n" + name + "=1\r\nMODEE=1\r\n");
+  ASSERT_EQ(findings.size(), 2u);
+  EXPECT_EQ(findings[0].code, "unknown-key");
+  EXPECT_LT(findings[0].key.size(), 100u);
+  EXPECT_LT(findings[0].message.size(), 200u);
+  EXPECT_NE(findings[0].message.find("(10485760 bytes)"), std::string::npos);
+  EXPECT_NE(findings[1].message.find("did you mean MODE?"), std::string::npos)
+      << findings[1].message;
 }
 
 TEST(CheckRules, CMD99CanHaveNeitherIconNorHotKey) {
@@ -119,11 +202,13 @@ TEST(CheckRules, MessagesQuoteSettingTextsInUtf8AndExplainTheLoad) {
       "[CMD0]\r\nDISCRIPTION=メモ帳\r\nCMDLINE=notepad.exe\r\nACTCODE=lr\r\n"
       "RUNPOS=000111111\r\nHOTKEY=Ctrl+F9\r\n");
   std::vector<Finding> findings = CheckSettings(ini);
-  ASSERT_EQ(findings.size(), 2u);
+  ASSERT_EQ(findings.size(), 3u);
   EXPECT_EQ(findings[0].code, "table");
   EXPECT_EQ(findings[0].message, "1 command loads (CMD0 to CMD0)");
-  EXPECT_EQ(findings[1].code, "command");
-  EXPECT_EQ(findings[1].message,
+  EXPECT_EQ(findings[1].code, "chord");
+  EXPECT_EQ(findings[1].message, "a command gesture is drawn with Shift+Ctrl (1) held");
+  EXPECT_EQ(findings[2].code, "command");
+  EXPECT_EQ(findings[2].message,
             "\"メモ帳\" starts by gesture \"lr\" from cells 4,5,6,7,8,9, hot key \"Ctrl+F9\"");
 }
 
@@ -137,6 +222,7 @@ TEST(CheckRules, AHotKeyWithoutCtrlOrAltStillStartsItsCommand) {
   }
   EXPECT_EQ(lines, (std::vector<std::string>{
                        " table: 3 commands load (CMD0 to CMD2)",
+                       " chord: a command gesture is drawn with Shift+Ctrl (1) held",
                        "CMD0 hotkey-no-modifier: \"F5\" has neither Ctrl nor Alt: it fires "
                        "whenever that key is pressed in any program, even while typing",
                        "CMD0 command: \"<ﾀｲﾄﾙ未登録>\" starts by hot key \"F5\"",

@@ -33,7 +33,8 @@ void PrintReport(const std::string& file, const std::vector<Finding>& findings) 
   }
   for (const Finding& f : findings) {
     if (f.severity == Severity::Info) continue;
-    std::string where = "[" + Cp932ToUtf8(f.section) + "]";
+    std::string where =
+        f.section.empty() && f.key.empty() ? "the file" : "[" + Cp932ToUtf8(f.section) + "]";
     if (!f.key.empty()) where += " " + Cp932ToUtf8(f.key);
     std::printf("%s: %s: %s (%s)\n", kSeverityNames[static_cast<int>(f.severity)], where.c_str(),
                 f.message.c_str(), f.code.c_str());

@@ -95,18 +95,41 @@ class TableChecker {
  public:
   TableChecker(CheckContext& c, const SystemView& system) : c_(c), system_(system) {}
 
+  // The summary first: what loads, and the chords a gesture is drawn with. The command
+  // sections are checked even when the load stops before them, for once the stop is mended.
   void Run() {
     int count = CommandCount(c_);
-    c_.Add(Severity::Info, "table", "", "",
-           count == 0 ? "no command loads"
-                      : std::to_string(count) + (count == 1 ? " command loads" : " commands load") +
-                            " (CMD0 to CMD" + std::to_string(count - 1) + ")");
+    if (!system_.loadStopsAt.empty()) {
+      c_.Add(Severity::Info, "table", "", "",
+             "no command loads: the load stops at [SYSTEM] " + system_.loadStopsAt +
+                 " with \"範囲ﾁｪｯｸｴﾗｰ\", before the command sections, and the engine stays off");
+    } else {
+      c_.Add(Severity::Info, "table", "", "",
+             count == 0
+                 ? "no command loads"
+                 : std::to_string(count) + (count == 1 ? " command loads" : " commands load") +
+                       " (CMD0 to CMD" + std::to_string(count - 1) + ")");
+      Chords();
+    }
     for (int n = 0; n < count; ++n) Command(n);
     Unreachable(count);
     TriggersOff();
   }
 
  private:
+  void Chords() {
+    auto chord = [](std::int32_t code) {
+      return std::string(quib::ChordChoices[code].meaning) + " (" + std::to_string(code) + ")";
+    };
+    if (system_.TRIGGER[0] == 1) {
+      c_.Add(Severity::Info, "chord", "", "SELECTKEY",
+             "a command gesture is drawn with " + chord(system_.SELECTKEY) + " held");
+    }
+    if (system_.TRIGGER[3] == 1) {
+      c_.Add(Severity::Info, "chord", "", "WINSELECTKEY",
+             "a window-service gesture is drawn with " + chord(system_.WINSELECTKEY) + " held");
+    }
+  }
   void Command(int n) {
     section_ = "CMD" + std::to_string(n);
     ways_.clear();
@@ -156,7 +179,8 @@ class TableChecker {
     std::string code =
         c_.Text(section_, kActCode.name, kActCode.defaultText).substr(0, kActCode.byteLimit);
     if (code == "NONE") {
-      if (n == 0) {
+      // Only the gestures are off: without a gesture trigger that changes nothing.
+      if (n == 0 && (system_.TRIGGER[0] == 1 || system_.TRIGGER[3] == 1)) {
         c_.Add(Severity::Warning, "entry0-none", section_, "ACTCODE",
                "CMD0 has no ACTCODE (or NONE): this switches off every gesture, commands and "
                "window services alike");

@@ -29,32 +29,44 @@ void UnknownKeys(CheckContext& c, const OutlineSection& s, const Keys& known) {
   for (const OutlineKey& key : s.keys) {
     auto match = [&](const auto& k) { return SameName(k.name, key.name); };
     if (std::any_of(std::begin(known), std::end(known), match)) continue;
-    std::string message = "the program never reads " + Quoted(key.name);
+    std::string message = "the program never reads " + Quoted(ShownName(key.name));
     for (const auto& k : known) {
+      // The distance is at least the difference in length: only names of about the same length
+      // are compared, so a huge name costs one pass over the list.
+      const std::size_t a = k.name.size(), b = key.name.size();
+      if ((a > b ? a - b : b - a) > 2) continue;
       if (Distance(k.name, key.name) <= 2) {
         message += "; did you mean " + std::string(k.name) + "?";
         break;
       }
     }
-    c.Add(Severity::Warning, "unknown-key", s.name, key.name, message);
+    c.Add(Severity::Warning, "unknown-key", ShownName(s.name), ShownName(key.name), message);
   }
 }
 
 }  // namespace
 
 void CheckNames(CheckContext& c) {
+  const bool readable = std::any_of(c.outline().begin(), c.outline().end(), [](const auto& s) {
+    return SameName(s.name, "SYSTEM") || CommandIndex(s.name);
+  });
+  if (!readable) {
+    c.Add(Severity::Warning, "nothing-read", "", "",
+          "the file has neither [SYSTEM] nor a command section [CMD0] to [CMD99]: the program "
+          "runs on its defaults, with no command");
+  }
   for (const OutlineSection& s : c.outline()) {
     if (SameName(s.name, "SYSTEM")) {
       UnknownKeys(c, s, quib::SystemKeys);
     } else if (CommandIndex(s.name)) {
       UnknownKeys(c, s, quib::CommandKeys);
     } else {
-      c.Add(Severity::Warning, "unknown-section", s.name, "",
+      c.Add(Severity::Warning, "unknown-section", ShownName(s.name), "",
             "the program reads only [SYSTEM] and [CMD0] to [CMD99]");
     }
     for (const OutlineKey& key : s.keys) {
       if (key.valueBytes > quib::TextValueBytes) {
-        c.Add(Severity::Warning, "value-truncated", s.name, key.name,
+        c.Add(Severity::Warning, "value-truncated", ShownName(s.name), ShownName(key.name),
               "the value is " + std::to_string(key.valueBytes) +
                   " bytes; the program reads its first " + std::to_string(quib::TextValueBytes));
       }

@@ -30,6 +30,8 @@ struct SystemView {
   std::uint8_t MODE = 0;
   std::uint8_t TRIGGER[5] = {};
   std::int32_t INTERVAL = 0;
+  std::int32_t SELECTKEY = 1, WINSELECTKEY = 6;  // the chord codes start-up decodes
+  std::string loadStopsAt;  // the [SYSTEM] key whose range error stops the load, if any
 };
 
 // Shared by the rule files.
@@ -72,5 +74,7 @@ std::optional<int> CommandIndex(std::string_view section);
 
 // A setting text in double quotes, in UTF-8.
 std::string Quoted(std::string_view cp932);
+// A name as a message shows it: cut to a readable length, never inside a character.
+std::string ShownName(std::string_view cp932);
 
 }  // namespace quibtool

@@ -1,8 +1,13 @@
 // The [SYSTEM] keys, in the order the load reads them, each by its rule in the schema.
 #include <cctype>
+#include <map>
+#include <utility>
 
 #include "check_rules.h"
+#include "engine/trigger_chord.h"
+#include "quib/texts.h"
 #include "settings/integer_syntax.h"
+#include "settings/settings_file.h"
 #include "settings/settings_schema.h"
 #include "text_io.h"
 
@@ -10,6 +15,9 @@ namespace quibtool {
 namespace {
 
 constexpr std::string_view kSystem = "SYSTEM";
+
+// Above this the polling tick is too slow to follow a hand: a few seconds.
+constexpr std::int32_t kLongInterval = 3000;
 
 constexpr std::string_view kStopsTheLoad =
     "the load stops here with \"範囲ﾁｪｯｸｴﾗｰ\": later settings keep their defaults, no command "
@@ -21,13 +29,27 @@ struct IntegerRead {
   std::int32_t value = 0;
 };
 
+// Blanks, a sign and decimal digits: a number, if perhaps one the reader cannot hold.
+bool LooksDecimal(std::string_view text) {
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string_view::npos) return false;
+  if (text[i] == '-' || text[i] == '+') ++i;
+  return i < text.size() && text.find_first_not_of("0123456789", i) == std::string_view::npos;
+}
+
 IntegerRead ReadInteger(CheckContext& c, std::string_view key, std::int32_t defaultValue) {
   std::optional<std::string> text = c.Find(kSystem, key);
   if (!text) return {false, defaultValue};
   if (std::optional<std::int32_t> value = quib::ParseSettingInteger(*text)) return {true, *value};
-  c.Add(Severity::Warning, "malformed-integer", std::string(kSystem), std::string(key),
-        Quoted(*text) + " is not an integer, so the default " + std::to_string(defaultValue) +
-            " is used");
+  const std::string fallback = ", so the default " + std::to_string(defaultValue) + " is used";
+  if (LooksDecimal(*text)) {
+    c.Add(Severity::Warning, "integer-out-of-range", std::string(kSystem), std::string(key),
+          Quoted(ShownName(*text)) +
+              " is outside the integers the program reads, -2147483647 to 2147483647" + fallback);
+  } else {
+    c.Add(Severity::Warning, "malformed-integer", std::string(kSystem), std::string(key),
+          Quoted(ShownName(*text)) + " is not an integer" + fallback);
+  }
   return {false, defaultValue};
 }
 
@@ -86,16 +108,20 @@ void Nutral(CheckContext& c) {
   std::optional<std::int32_t> value = quib::ParseStrictInteger(*text);
   if (!value) {
     c.Add(Severity::Error, "not-integer", std::string(kSystem), "NUTRAL",
-          Quoted(*text) +
-              " is not a whole number (the 0x form is not accepted here): the load ends with \"" +
-              Cp932ToUtf8(*text) +
-              "' は整数ではありません\" after the commands are loaded, and at start-up the "
-              "engine stays off");
-  } else if (*value < 1) {
+          Quoted(ShownName(*text)) +
+              " is not a whole number (the 0x form is not accepted here): the load ends with " +
+              Quoted(ShownName(quib::FormatText(quib::text::NotAnInteger, *text))) +
+              " after the commands are loaded, and at start-up the engine stays off");
+  } else if (*value == 0) {
     c.Add(Severity::Warning, "nutral-below-one", std::string(kSystem), "NUTRAL",
+          "0 is read as 1: the neutral square is empty and every sample off the centre lines "
+          "counts");
+  } else if (*value < 0) {
+    // The engine replaces only 0: a negative divisor puts the square's edges outside the box.
+    c.Add(Severity::Warning, "nutral-negative", std::string(kSystem), "NUTRAL",
           std::to_string(*value) +
-              " is below 1: the neutral square is divided as if NUTRAL were 1, so it is empty "
-              "and every sample off the centre lines counts");
+              " is negative: the neutral square then covers the whole gesture, so every trace "
+              "is empty and no gesture starts a command or a window service");
   }
 }
 
@@ -109,19 +135,50 @@ std::int32_t Interval(CheckContext& c, const quib::SystemKey& key) {
   } else if (interval.value == 0) {
     c.Add(Severity::Warning, "interval-zero", std::string(kSystem), std::string(key.name),
           "0 stops the polling tick: no gesture, hot key or screen position works");
+  } else if (interval.value > kLongInterval) {
+    c.Add(Severity::Warning, "interval-long", std::string(kSystem), std::string(key.name),
+          std::to_string(interval.value) +
+              " ms between polling ticks: a gesture takes one "
+              "sample per tick, so keys and strokes must be held "
+              "for many seconds, and a hot key may be missed");
   }
   return interval.value;
+}
+
+// A chord that holds the right button draws its gestures with it, and with TRIGGER3 on the same
+// press at a corner or edge also starts that position's command.
+void RightButtonChord(CheckContext& c, std::string_view key, std::int32_t code, bool used) {
+  quib::TriggerChord chord;
+  quib::DecodeTriggerChord(code, chord);
+  if (!used || (chord.held[0] != quib::vk::RButton && chord.held[1] != quib::vk::RButton)) return;
+  c.Add(Severity::Warning, "chord-right-button", std::string(kSystem), std::string(key),
+        std::to_string(code) + " (" + std::string(quib::ChordChoices[code].meaning) +
+            ") holds the right button, and TRIGGER3 is 1: a gesture begun at a screen corner "
+            "or edge also starts that position's command; both fire");
+}
+
+// With RUN on, a gesture must start inside the region; an inverted one holds no point.
+void RunRegion(CheckContext& c, const std::map<std::string_view, std::int32_t>& region) {
+  for (auto [low, high] : {std::pair{"RUNX1", "RUNX2"}, std::pair{"RUNY1", "RUNY2"}}) {
+    auto a = region.find(low), b = region.find(high);
+    if (a == region.end() || b == region.end() || a->second <= b->second) continue;
+    c.Add(Severity::Warning, "run-region-empty", std::string(kSystem), high,
+          std::string(low) + " " + std::to_string(a->second) + " is greater than " + high + " " +
+              std::to_string(b->second) +
+              ": with RUN \"ON\" the run region is empty, so no gesture is armed");
+  }
 }
 
 }  // namespace
 
 SystemView CheckSystemSection(CheckContext& c) {
   SystemView view;
-  std::int32_t select = 0, service = 0;
+  std::map<std::string_view, std::int32_t> region;  // the run region's keys that are written
   for (const quib::SystemKey& key : quib::SystemKeys) {
     switch (key.rule) {
       case quib::RangeRule::CheckedByte: {
         std::optional<std::uint8_t> number = CheckedByte(c, key.name, key.defaultInteger);
+        if (!number && view.loadStopsAt.empty()) view.loadStopsAt = key.name;
         if (key.name == "MODE") view.MODE = number.value_or(0);
         if (number && key.choices.data() == quib::ServiceChoices &&
             (*number < key.min || *number > key.max)) {
@@ -132,7 +189,8 @@ SystemView CheckSystemSection(CheckContext& c) {
         break;
       }
       case quib::RangeRule::ChordCode:
-        (key.name == "SELECTKEY" ? select : service) = ChordCode(c, key.name, key.defaultInteger);
+        (key.name == "SELECTKEY" ? view.SELECTKEY : view.WINSELECTKEY) =
+            ChordCode(c, key.name, key.defaultInteger);
         break;
       case quib::RangeRule::WholeNumber:
         Nutral(c);
@@ -149,17 +207,24 @@ SystemView CheckSystemSection(CheckContext& c) {
         if (key.value == quib::ValueKind::Switch) {
           TextSwitch(c, key.name);
         } else if (key.kind == quib::KeyKind::Integer) {
-          ReadInteger(c, key.name, key.defaultInteger);
+          IntegerRead r = ReadInteger(c, key.name, key.defaultInteger);
+          if (r.present) region[key.name] = r.value;
         }
         break;
     }
   }
+  const std::int32_t select = view.SELECTKEY, service = view.WINSELECTKEY;
   if (select == service && view.TRIGGER[0] == 1 && view.TRIGGER[3] == 1) {
     c.Add(Severity::Warning, "same-chords", std::string(kSystem), "WINSELECTKEY",
           "SELECTKEY and WINSELECTKEY name the same chord, " + std::to_string(select) +
               ": with TRIGGER4 on, every gesture counts as a service gesture and no command "
               "starts by gesture");
   }
+  if (view.TRIGGER[2] == 1) {
+    RightButtonChord(c, "SELECTKEY", select, view.TRIGGER[0] == 1);
+    RightButtonChord(c, "WINSELECTKEY", service, view.TRIGGER[3] == 1);
+  }
+  if (c.Text(kSystem, "RUN", "OFF") == "ON") RunRegion(c, region);
   return view;
 }
 

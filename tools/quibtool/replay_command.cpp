@@ -71,6 +71,7 @@ int ReplayCommand(const Args& args) {
     std::fprintf(stderr, "quibtool replay: %s: %s\n", scriptPath->c_str(), error.what());
     return 2;
   }
+  text.bytes.reset();  // the steps are all that is needed now
 
   ReplayOptions options;
   options.programFolder = FolderWithSeparator(

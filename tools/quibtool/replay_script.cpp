@@ -1,5 +1,6 @@
 #include "replay_script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <limits>
@@ -10,14 +11,26 @@
 namespace quibtool {
 namespace {
 
-// A word of the script as a message shows it: cut to a readable length.
+// A word of the script as a message shows it: cut to a readable length, control bytes (of a
+// binary file given as a script) written as \xNN.
 std::string Shown(std::string_view word) {
   constexpr std::size_t kShown = 60;
-  if (word.size() <= kShown) return std::string(word);
-  std::size_t cut = kShown;
+  std::size_t cut = std::min(word.size(), kShown);
   // Not inside a UTF-8 sequence: back to the start of the character.
-  while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
-  return std::string(word.substr(0, cut)) + "... (" + std::to_string(word.size()) + " bytes)";
+  while (cut > 0 && cut < word.size() && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) {
+    --cut;
+  }
+  std::string shown;
+  for (unsigned char c : word.substr(0, cut)) {
+    if (c < 0x20 || c == 0x7F) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      shown += {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+    } else {
+      shown += static_cast<char>(c);
+    }
+  }
+  if (cut < word.size()) shown += "... (" + std::to_string(word.size()) + " bytes)";
+  return shown;
 }
 
 bool Blank(char c) {
@@ -72,6 +85,7 @@ class LineReader {
 
   // In lower case: commands are read without regard to case.
   const std::string& command() const { return command_; }
+  const std::string& word(std::size_t i) const { return words_[i]; }
   std::size_t argumentCount() const { return words_.size() - 1; }
 
   void expectArguments(std::size_t least, std::size_t most) const {
@@ -244,7 +258,7 @@ Action ReadAction(const LineReader& r) {
     r.settingsText(step.section, step.key, step.value);
     return step;
   }
-  r.fail("unknown command \"" + Shown(c) + "\"");
+  r.fail("unknown command \"" + Shown(r.word(0)) + "\"");
 }
 
 }  // namespace
