@@ -108,6 +108,8 @@ Section "Plimsorvane" SecMain
   File "${STAGE}\win32\images\trace-2.png"
   File "${STAGE}\win32\images\trace-3.png"
   File "${STAGE}\win32\images\trace-4.png"
+  File "${STAGE}\win32\images\quibini-commands.png"
+  File "${STAGE}\win32\images\quibini-system.png"
   SetOutPath "$INSTDIR"
   ; An existing Quib.Ini is the user's: an install over an older version keeps it.
   SetOverwrite off
@@ -157,6 +159,8 @@ Section "Uninstall"
   Delete "$INSTDIR\images\trace-2.png"
   Delete "$INSTDIR\images\trace-3.png"
   Delete "$INSTDIR\images\trace-4.png"
+  Delete "$INSTDIR\images\quibini-commands.png"
+  Delete "$INSTDIR\images\quibini-system.png"
   RMDir "$INSTDIR\images"
   Delete "$SMSTARTUP\Plimsorvane.lnk"
   ; The folder is the installer's alone, whatever language named its shortcuts.

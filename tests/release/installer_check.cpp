@@ -297,6 +297,8 @@ TEST_F(Installer, InstallsRunsEndsAndUninstallsLeavingTheSettings) {
                                         L"guide.html",
                                         L"guide.ja.html",
                                         L"images",
+                                        L"images\\quibini-commands.png",
+                                        L"images\\quibini-system.png",
                                         L"images\\trace-1.png",
                                         L"images\\trace-2.png",
                                         L"images\\trace-3.png",
