@@ -116,6 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string crlf;
   for (char c : text) crlf += c == '\n' ? "\r\n" : std::string(1, c);
   if (Read(crlf, 0) != read) std::abort();
-  if (Read("# in front\n" + text, 1) != read) std::abort();
+  // The mark some editors write counts only at the very start of the file.
+  const std::string_view body =
+      std::string_view(text).starts_with("\xEF\xBB\xBF") ? std::string_view(text).substr(3) : text;
+  if (Read("# in front\n" + std::string(body), 1) != read) std::abort();
   return 0;
 }

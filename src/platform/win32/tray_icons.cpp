@@ -44,7 +44,7 @@ void Win32Platform::ShellNotifyIcon(TrayOp op, const TrayIconData& data) {
   if (trayRecords_.Pending()) armTrayRetry();
 }
 
-// Every new failure gives the shell the whole time again.
+// While the program keeps changing a waiting icon, the shell gets the whole time again.
 void Win32Platform::armTrayRetry() {
   if (trayRetriesLeft_ == 0) SetTimer(application_, TrayRetryTimer, TrayRetryPeriodMs, nullptr);
   trayRetriesLeft_ = TrayRetries;
