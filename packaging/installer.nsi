@@ -51,6 +51,8 @@ LangString RemoveSettings ${LANG_ENGLISH} "Also remove your settings (Quib.Ini)?
 LangString RemoveSettings ${LANG_JAPANESE} "設定ファイル (Quib.Ini) も削除しますか?"
 LangString ProgramRuns ${LANG_ENGLISH} "Plimsorvane is running.$\r$\n$\r$\nEnd it (click its icon in the notification area, close the panel and confirm with OK), then click Retry."
 LangString ProgramRuns ${LANG_JAPANESE} "Plimsorvane が起動しています。$\r$\n$\r$\n終了してから (通知領域のアイコンをクリックしてパネルを閉じ、OK で確認します) 再試行をクリックしてください。"
+LangString SettingsShortcut ${LANG_ENGLISH} "Plimsorvane settings"
+LangString SettingsShortcut ${LANG_JAPANESE} "Plimsorvane の設定"
 LangString GuideShortcut ${LANG_ENGLISH} "Plimsorvane guide"
 LangString GuideShortcut ${LANG_JAPANESE} "Plimsorvane ガイド"
 LangString GuidePage ${LANG_ENGLISH} "guide.html"
@@ -93,8 +95,10 @@ Section "Plimsorvane" SecMain
   ; The program first: if it cannot be replaced, nothing else has been.
   ${If} ${RunningX64}
     File "${STAGE}\win64\Quib.exe"
+    File "${STAGE}\win64\QuibIni.exe"
   ${Else}
     File "${STAGE}\win32\Quib.exe"
+    File "${STAGE}\win32\QuibIni.exe"
   ${EndIf}
   File "${STAGE}\win32\LICENSE.txt"
   File "${STAGE}\win32\guide.html"
@@ -104,6 +108,8 @@ Section "Plimsorvane" SecMain
   File "${STAGE}\win32\images\trace-2.png"
   File "${STAGE}\win32\images\trace-3.png"
   File "${STAGE}\win32\images\trace-4.png"
+  File "${STAGE}\win32\images\quibini-commands.png"
+  File "${STAGE}\win32\images\quibini-system.png"
   SetOutPath "$INSTDIR"
   ; An existing Quib.Ini is the user's: an install over an older version keeps it.
   SetOverwrite off
@@ -116,6 +122,7 @@ Section "Plimsorvane" SecMain
   ; The shortcuts start in the program's folder; the guide is the one in the installer's language.
   CreateDirectory "${MENU_FOLDER}"
   CreateShortcut "${MENU_FOLDER}\Plimsorvane.lnk" "$INSTDIR\Quib.exe"
+  CreateShortcut "${MENU_FOLDER}\$(SettingsShortcut).lnk" "$INSTDIR\QuibIni.exe"
   CreateShortcut "${MENU_FOLDER}\$(GuideShortcut).lnk" "$INSTDIR\$(GuidePage)"
   CreateShortcut "${MENU_FOLDER}\$(UninstallShortcut).lnk" "$INSTDIR\Uninstall.exe"
 
@@ -144,6 +151,7 @@ Section "Uninstall"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   DeleteRegKey HKCU "Software\Plimsorvane"
   Delete "$INSTDIR\Quib.exe"
+  Delete "$INSTDIR\QuibIni.exe"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\guide.html"
   Delete "$INSTDIR\guide.ja.html"
@@ -151,6 +159,8 @@ Section "Uninstall"
   Delete "$INSTDIR\images\trace-2.png"
   Delete "$INSTDIR\images\trace-3.png"
   Delete "$INSTDIR\images\trace-4.png"
+  Delete "$INSTDIR\images\quibini-commands.png"
+  Delete "$INSTDIR\images\quibini-system.png"
   RMDir "$INSTDIR\images"
   Delete "$SMSTARTUP\Plimsorvane.lnk"
   ; The folder is the installer's alone, whatever language named its shortcuts.

@@ -292,10 +292,13 @@ TEST_F(Installer, InstallsRunsEndsAndUninstallsLeavingTheSettings) {
   std::vector<std::wstring> expected = {L"LICENSE.txt",
                                         L"Quib.Ini",
                                         L"Quib.exe",
+                                        L"QuibIni.exe",
                                         L"Uninstall.exe",
                                         L"guide.html",
                                         L"guide.ja.html",
                                         L"images",
+                                        L"images\\quibini-commands.png",
+                                        L"images\\quibini-system.png",
                                         L"images\\trace-1.png",
                                         L"images\\trace-2.png",
                                         L"images\\trace-3.png",
@@ -341,19 +344,23 @@ TEST_F(Installer, TheStartMenuFolderHoldsTheProgramTheGuideInTheUsersLanguageAnd
     const wchar_t* guide;
     const wchar_t* page;
     const wchar_t* uninstall;
+    const wchar_t* settings;
   };
   const Names japanese{L"Plimsorvane ガイド.lnk", L"guide.ja.html",
-                       L"Plimsorvane のアンインストール.lnk"};
-  const Names english{L"Plimsorvane guide.lnk", L"guide.html", L"Uninstall Plimsorvane.lnk"};
+                       L"Plimsorvane のアンインストール.lnk", L"Plimsorvane の設定.lnk"};
+  const Names english{L"Plimsorvane guide.lnk", L"guide.html", L"Uninstall Plimsorvane.lnk",
+                      L"Plimsorvane settings.lnk"};
   const Names& names =
       PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE ? japanese : english;
 
   ASSERT_NO_FATAL_FAILURE(Install());
   const fs::path folder = InstallFolder();
-  std::vector<std::wstring> expected = {L"Plimsorvane.lnk", names.guide, names.uninstall};
+  std::vector<std::wstring> expected = {L"Plimsorvane.lnk", names.guide, names.uninstall,
+                                        names.settings};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(FilesIn(MenuFolder()), expected);
   const std::map<std::wstring, fs::path> targets = {{L"Plimsorvane.lnk", folder / L"Quib.exe"},
+                                                    {names.settings, folder / L"QuibIni.exe"},
                                                     {names.guide, folder / names.page},
                                                     {names.uninstall, folder / L"Uninstall.exe"}};
   for (const auto& [shortcut, target] : targets) {

@@ -236,6 +236,134 @@ TEST_F(QuibIniEndToEnd, ClosingWithUnsavedChangesAsksAndNoLeavesTheFileAsItWas) 
   EXPECT_EQ(at_.SettingsBytes(), Cp932(kFile));
 }
 
+// A press of the left button on the control, which also brings its window to the front.
+void ClickAt(HWND control) {
+  RECT r;
+  GetWindowRect(control, &r);
+  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  Sleep(50);
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_MOUSE;
+  input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, input, sizeof(INPUT));
+  Sleep(200);
+}
+
+void TypeText(const std::string& letters) {
+  for (char c : letters) Press({}, static_cast<WORD>(c));
+}
+
+// The starter settings of the release, as a new user has them.
+std::string StarterSettings() {
+  HANDLE file = CreateFileW((L"Z:" + Wide(QUIB_STARTER_INI)).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
+  std::string text(GetFileSize(file, nullptr), '\0');
+  DWORD read = 0;
+  ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr);
+  CloseHandle(file);
+  std::string crlf;
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return crlf;
+}
+
+// Three commands set up only through the window: one by gesture (taken with the last-gesture
+// button after LINKFLG is switched on on the system page and Quib.exe reloaded), one by hot
+// key (pressed into the hot-key field), one by the top-left corner.
+TEST_F(QuibIniEndToEnd, ANewUserSetsUpAGestureAHotKeyAndACornerThroughTheWindow) {
+  at_.WriteSettings(StarterSettings());
+  const std::string probe = at_.folder() + "probe.exe";
+  QuibProcess quib(at_);
+  SettingsProgram editor(at_);
+  HWND window = editor.window();
+  SetForegroundWindow(window);
+  Sleep(200);
+
+  // The system page by the keyboard: Ctrl+Tab, Tab into the keys, type the key's name, Tab to
+  // its switch, Space.
+  Press({VK_CONTROL}, VK_TAB);
+  Press({}, VK_TAB);
+  TypeText("LINKF");
+  Sleep(200);
+  EXPECT_EQ(SettingsProgram::Text(editor.control(IdKeyName)), "LINKFLG");
+  Press({}, VK_TAB);
+  Press({}, VK_SPACE);
+  ASSERT_TRUE(WaitFor([&] { return editor.Caption().front() == '*'; }));
+  Press({VK_CONTROL}, 'S');
+  ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes().find("LINKFLG=1") != std::string::npos; }))
+      << at_.SettingsBytes();
+  editor.Click(IdReloadQuib);
+  HWND box = quib.WaitForBox("QUIB プログラム読込");
+  ASSERT_NE(box, nullptr);
+  Answer(box, IDOK);
+  ASSERT_TRUE(WaitFor([&] { return !quib.HasBox(); }));
+  SetForegroundWindow(window);
+  Sleep(200);
+  Press({VK_CONTROL}, VK_TAB);
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdList)) != 0; }));
+
+  auto addCommand = [&](const std::string& name) {
+    editor.Click(IdAdd);
+    ASSERT_TRUE(
+        WaitFor([&] { return SettingsProgram::Text(editor.control(IdDescription)) != ""; }));
+    editor.SetText(IdDescription, name);
+    editor.SetText(IdCmdline, probe);
+    editor.SetText(IdOption, name);
+  };
+  // A gesture: drawn once, matched by nothing, so Quib.exe says so and writes its trace.
+  addCommand("gesture");
+  Gesture(kSelectChord, {600, 740}, {300, 740});
+  box = quib.WaitForBox("");
+  if (box) Answer(box, IDOK);
+  ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes().find("LINK=rl") != std::string::npos; }))
+      << at_.SettingsBytes();
+  editor.Click(IdLastGesture);
+  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdActcode)) == "rl"; }));
+
+  addCommand("hotkey");
+  ClickAt(editor.control(IdHotkey));
+  Press({VK_CONTROL, VK_MENU}, 'P');
+  ASSERT_TRUE(WaitFor([&] {
+    return SettingsProgram::Text(editor.control(IdHotkeyText)) == "HOTKEY=Ctrl+Alt+P";
+  })) << SettingsProgram::Text(editor.control(IdHotkeyText));
+
+  addCommand("corner");
+  HWND position = editor.control(IdDisplaypos);
+  SendMessageW(position, CB_SETCURSEL, 1, 0);
+  SendMessageW(window, WM_COMMAND, MAKEWPARAM(IdDisplaypos, CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(position));
+
+  ClickAt(editor.control(IdNotesLabel));
+  Press({VK_CONTROL}, 'S');
+  // Quib.exe has written LINK since the last save: the window says so, and Yes saves over it.
+  box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find("ほかのプログラムが書き換えています"), std::string::npos);
+  Answer(box, IDYES);
+  ASSERT_TRUE(WaitFor([&] { return editor.Caption().front() != '*'; }));
+  editor.Click(IdReloadQuib);
+  box = quib.WaitForBox("QUIB プログラム読込");
+  ASSERT_NE(box, nullptr);
+  Answer(box, IDOK);
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(editor.WaitForExit(5000ms), 0);
+
+  Gesture(kSelectChord, {600, 740}, {300, 740});
+  ASSERT_TRUE(at_.WaitForProbeRecords(1)) << at_.ProbeLog();
+  Press({VK_CONTROL, VK_MENU}, 'P');
+  ASSERT_TRUE(at_.WaitForProbeRecords(2)) << at_.ProbeLog();
+  SetCursorPos(0, 0);
+  Sleep(100);
+  RightButton(true);
+  Sleep(100);
+  RightButton(false);
+  ASSERT_TRUE(at_.WaitForProbeRecords(3)) << at_.ProbeLog();
+  auto records = at_.ProbeRecords();
+  EXPECT_EQ(records[0].arguments, "gesture");
+  EXPECT_EQ(records[1].arguments, "hotkey");
+  EXPECT_EQ(records[2].arguments, "corner");
+}
+
 // The pictures of both pages for the guides, and what they must show: the trace picture in the
 // display's colours, and the system page in place of the command page.
 TEST_F(QuibIniEndToEnd, ScreenshotsOfBothPages) {
