@@ -159,6 +159,9 @@ void Send(WORD vk, bool down) {
     input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
   }
   ASSERT_EQ(SendInput(1, &input, sizeof input), 1u);
+  // On a loaded machine Wine may queue the raw input a moment after SendInput returns.
+  for (int wait = 0; wait < 500 && !(HIWORD(GetQueueStatus(QS_RAWINPUT)) & QS_RAWINPUT); ++wait)
+    Sleep(1);
 }
 
 // What the message loop does before each tick.
