@@ -2,32 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/trace_display.h"
+
 namespace quib::editor {
-namespace {
-
-constexpr Rgb Silver{192, 192, 192}, Red{255, 0, 0}, Lime{0, 255, 0}, Blue{0, 0, 255},
-    Yellow{255, 255, 0}, White{255, 255, 255}, Black{0, 0, 0};
-
-void Fill(Canvas& c, Rgb colour, std::int32_t x1, std::int32_t y1, std::int32_t x2,
-          std::int32_t y2) {
-  c.SetPen(colour);
-  c.SetBrush(colour);
-  c.Rectangle(x1, y1, x2, y2);
-}
-
-}  // namespace
 
 bool DrawTracePicture(Canvas& c, std::string_view trace, std::int32_t side, std::int32_t nutral) {
   const std::int32_t half = side / 2;
   c.SetSize(side + 4, side + 4);
-  Fill(c, Silver, 0, 0, side + 4, side + 4);
-  Fill(c, Blue, 2, half + 2, half + 2, 2 * half + 2);
-  Fill(c, Lime, half + 2, 2, 2 * half + 2, half + 2);
-  Fill(c, Red, 2, 2, half + 2, half + 2);
-  Fill(c, Yellow, half + 2, half + 2, 2 * half + 2, 2 * half + 2);
+  DrawTraceQuadrants(c, side + 4, side + 4, half);
   // The load refuses no NUTRAL below 1; the recorder then divides as if it were 1.
   const std::int32_t m = side / (nutral < 1 ? 1 : nutral);
-  if (side - 2 * m > 0) Fill(c, White, m + 2, m + 2, side - m + 2, side - m + 2);
+  if (side - 2 * m > 0)
+    FillTraceRect(c, trace_colour::White, m + 2, m + 2, side - m + 2, side - m + 2);
 
   for (char letter : trace) {
     if (std::string_view("lrLR").find(letter) == std::string_view::npos) return false;
@@ -39,8 +25,8 @@ bool DrawTracePicture(Canvas& c, std::string_view trace, std::int32_t side, std:
     bool right = letter == 'r' || letter == 'R', lower = letter == 'L' || letter == 'R';
     return Point{2 + (right ? side - in : in), 2 + (lower ? side - in : in)};
   };
-  c.SetPen(Black);
-  c.SetBrush(White);
+  c.SetPen(trace_colour::Black);
+  c.SetBrush(trace_colour::White);
   Point previous = centre(trace[0]);
   for (char letter : trace) {
     Point next = centre(letter);

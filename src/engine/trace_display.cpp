@@ -5,21 +5,28 @@
 namespace quib {
 namespace {
 
-constexpr Rgb Silver{192, 192, 192}, Red{255, 0, 0}, Lime{0, 255, 0}, Blue{0, 0, 255},
-    Yellow{255, 255, 0}, White{255, 255, 255}, Black{0, 0, 0};
-
-void Fill(Canvas& c, Rgb colour, std::int32_t x1, std::int32_t y1, std::int32_t x2,
-          std::int32_t y2) {
-  c.SetPen(colour);
-  c.SetBrush(colour);
-  c.Rectangle(x1, y1, x2, y2);
-}
+using namespace trace_colour;
 
 void Circle(Canvas& c, Point at) {
   c.Ellipse(at.x - 3, at.y - 3, at.x + 3, at.y + 3);
 }
 
 }  // namespace
+
+void FillTraceRect(Canvas& c, Rgb colour, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                   std::int32_t y2) {
+  c.SetPen(colour);
+  c.SetBrush(colour);
+  c.Rectangle(x1, y1, x2, y2);
+}
+
+void DrawTraceQuadrants(Canvas& c, std::int32_t width, std::int32_t height, std::int32_t half) {
+  FillTraceRect(c, Silver, 0, 0, width, height);
+  FillTraceRect(c, Blue, 2, half + 2, half + 2, 2 * half + 2);
+  FillTraceRect(c, Lime, half + 2, 2, 2 * half + 2, half + 2);
+  FillTraceRect(c, Red, 2, 2, half + 2, half + 2);
+  FillTraceRect(c, Yellow, half + 2, half + 2, 2 * half + 2, 2 * half + 2);
+}
 
 // The popup is the box's square with a 2-pixel margin; the image is as large as the screen, and
 // only its upper-left part shows through the popup.
@@ -34,13 +41,9 @@ void DrawTraceDisplay(Quib& q, std::int32_t n) {
   const std::int32_t screenWidth = p.ScreenWidth(), screenHeight = p.ScreenHeight();
   Canvas& c = p.PopupCanvas();
   c.SetSize(screenWidth, screenHeight);
-  Fill(c, Silver, 0, 0, screenWidth, screenHeight);
-  Fill(c, Blue, 2, half + 2, half + 2, 2 * half + 2);
-  Fill(c, Lime, half + 2, 2, 2 * half + 2, half + 2);
-  Fill(c, Red, 2, 2, half + 2, half + 2);
-  Fill(c, Yellow, half + 2, half + 2, 2 * half + 2, 2 * half + 2);
-  Fill(c, White, box.x1 - box.left + 2, box.y1 - box.top + 2, box.x2 - box.left + 2,
-       box.y2 - box.top + 2);
+  DrawTraceQuadrants(c, screenWidth, screenHeight, half);
+  FillTraceRect(c, White, box.x1 - box.left + 2, box.y1 - box.top + 2, box.x2 - box.left + 2,
+                box.y2 - box.top + 2);
   p.ShowForm(FormId::FQuib2);
 
   // Each circle is drawn after the lines on both sides of it, so it stays whole.
