@@ -411,6 +411,14 @@ HWND FindVisibleWindow(const wchar_t* caption) {
   return window && IsWindowVisible(window) ? window : nullptr;
 }
 
+bool BringToFront(HWND window) {
+  if (!WaitFor([&] { return SetForegroundWindow(window) && GetForegroundWindow() == window; })) {
+    return false;
+  }
+  DWORD_PTR ignored;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored) != 0;
+}
+
 FrontWindow::FrontWindow(RECT bounds)
     : window_(CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"front", WS_POPUP | WS_VISIBLE,
                               bounds.left, bounds.top, bounds.right - bounds.left,

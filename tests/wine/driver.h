@@ -106,6 +106,9 @@ class Screenshot {
 };
 
 HWND FindVisibleWindow(const wchar_t* caption);
+// Makes the window the foreground one and waits until its thread has taken that in, so that
+// the keys pressed next reach it; false when it did not come to the front in time.
+bool BringToFront(HWND window);
 
 // A window of the driver in front: the program the user works in while Quib runs behind it.
 // Wine delivers raw input to programs behind only while the front window's thread lives.

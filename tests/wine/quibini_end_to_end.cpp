@@ -72,9 +72,7 @@ class SettingsProgram {
   }
   void Click(int id) const { PostMessageW(control(id), BM_CLICK, 0, 0); }
   void CtrlS() const {
-    SetForegroundWindow(window());
-    SetFocus(nullptr);
-    Sleep(100);
+    BringToFront(window());
     Press({VK_CONTROL}, 'S');
   }
   HWND WaitForBox(std::chrono::milliseconds timeout = 5000ms) const {
@@ -276,8 +274,7 @@ TEST_F(QuibIniEndToEnd, ANewUserSetsUpAGestureAHotKeyAndACornerThroughTheWindow)
   QuibProcess quib(at_);
   SettingsProgram editor(at_);
   HWND window = editor.window();
-  SetForegroundWindow(window);
-  Sleep(200);
+  ASSERT_TRUE(BringToFront(window));
 
   // The system page by the keyboard: Ctrl+Tab, Tab into the keys, type the key's name, Tab to
   // its switch, Space.
@@ -297,8 +294,7 @@ TEST_F(QuibIniEndToEnd, ANewUserSetsUpAGestureAHotKeyAndACornerThroughTheWindow)
   ASSERT_NE(box, nullptr);
   Answer(box, IDOK);
   ASSERT_TRUE(WaitFor([&] { return !quib.HasBox(); }));
-  SetForegroundWindow(window);
-  Sleep(200);
+  ASSERT_TRUE(BringToFront(window));
   Press({VK_CONTROL}, VK_TAB);
   ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdList)) != 0; }));
 
@@ -380,8 +376,7 @@ TEST_F(QuibIniEndToEnd, ScreenshotsOfBothPages) {
   EXPECT_EQ(commands.At(picture.left + 4, picture.top + 24), RGB(255, 0, 0));
   EXPECT_EQ(commands.At(picture.right - 4, picture.top + 24), RGB(0, 255, 0));
 
-  SetForegroundWindow(editor.window());
-  Sleep(100);
+  ASSERT_TRUE(BringToFront(editor.window()));
   Press({VK_CONTROL}, VK_TAB);
   ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdKeyList)) != 0; }));
   EXPECT_FALSE(IsWindowVisible(editor.control(IdList)));

@@ -98,7 +98,11 @@ LRESULT Win32Platform::panelMessage(UINT message, WPARAM wParam, LPARAM lParam, 
       KillTimer(form(FormId::FQuib1).window, wParam);
       timers_[index(timer)].armed = false;
     } else if (sink_) {
+      TimerState& t = timers_[index(timer)];
+      const bool nested = t.ticking;
+      t.ticking = true;
       sink_->OnTimer(timer);
+      t.ticking = nested;
     }
     return 0;
   }
@@ -166,8 +170,9 @@ void Win32Platform::RunMessageLoop(EventSink& sink) {
 
 // As the class library's timer: every change makes the timer anew, so the next tick is a whole
 // period away; a period of 0 stops it. SetTimer on a running timer replaces it, and its ticks are
-// dropped while it is stopped, so a stop is free and a restart costs one call: the tick's stages
-// stop and restart Timer1 on every tick.
+// dropped while it is stopped, so a stop is free. The tick's stages stop and restart Timer1 on
+// every tick: a restart within the timer's own tick keeps the system's timer, which has just
+// begun a new period, and saves a call to the window server per stage.
 void Win32Platform::applyTimer(TimerId timer) {
   HWND panel = form(FormId::FQuib1).window;
   if (!panel) return;
@@ -175,7 +180,9 @@ void Win32Platform::applyTimer(TimerId timer) {
   TimerState& t = timers_[index(timer)];
   if (!t.enabled) return;
   if (t.interval > 0) {
+    if (t.ticking && t.armed && t.armedInterval == t.interval) return;
     t.armed = SetTimer(panel, id, t.interval, nullptr) != 0;
+    t.armedInterval = t.interval;
   } else if (t.armed) {
     KillTimer(panel, id);
     t.armed = false;

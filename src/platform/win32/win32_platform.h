@@ -135,6 +135,8 @@ class Win32Platform : public Platform {
     bool enabled = false;
     std::uint32_t interval = 0;
     bool armed = false;  // the system's timer exists; it may outlive a stop by one tick
+    std::uint32_t armedInterval = 0;
+    bool ticking = false;  // its tick is being handled
   };
   static int index(TimerId t) { return t == TimerId::Timer1 ? 0 : 1; }
   Form& form(FormId id) { return forms_[static_cast<int>(id)]; }
