@@ -17,11 +17,13 @@ struct FakeSystem {
   bool cursorAnswers = true;
   POINT cursor = {};
   int keyReads = 0;
+  DWORD lastReadThread = 0;
 };
 FakeSystem* fake = nullptr;
 
 SHORT WINAPI FakeKeyState(int vk) {
   ++fake->keyReads;
+  fake->lastReadThread = GetCurrentThreadId();
   return fake->down[vk] ? SHORT{-0x8000} : SHORT{0};
 }
 DWORD WINAPI FakeTickCount() {
@@ -83,10 +85,25 @@ TEST_F(Memory, AChangeFoundByTheRefreshStopsTheTrustUntilRawInputIsHeardAgain) {
   RealReads('A', 1);
   system.down['A'] = true;  // unannounced: a release on another desktop
   Pass(InputReader::RefreshMs);
-  EXPECT_EQ(RealReads('A'), 10);
+  EXPECT_TRUE(reader.KeyDown('A'));
   EXPECT_FALSE(reader.Trusting());
+  EXPECT_EQ(RealReads('A'), 10);
   Hear();
   EXPECT_EQ(RealReads('A'), 1);
+}
+
+// The run is read by a thread without windows (under Wine, reads on a thread with windows poll
+// its X connection first).
+TEST_F(Memory, TheRefreshReadsTheKeysAskedForSinceTheLastOneInOneRunOffThisThread) {
+  Hear();
+  for (int vk : {'A', 'B', 'C'}) RealReads(vk, 1);
+  Pass(InputReader::RefreshMs);
+  EXPECT_EQ(RealReads('A', 1), 3) << "A, B and C";
+  EXPECT_NE(system.lastReadThread, GetCurrentThreadId());
+  EXPECT_EQ(RealReads('B', 1), 0);
+  Pass(InputReader::RefreshMs);
+  EXPECT_EQ(RealReads('A', 1), 2) << "A and B: nobody asked for C";
+  EXPECT_EQ(RealReads('C', 1), 1);
 }
 
 TEST_F(Memory, InputMakesEveryKeyReadAfreshUntilItHasSettled) {
@@ -123,14 +140,19 @@ TEST_F(Memory, ButtonsAreLogicalWhenTheSystemSwapsThem) {
       {true, VK_RBUTTON, true, false},
       {true, VK_LBUTTON, false, true},
   };
+  Hear();
   for (const Case& c : cases) {
-    system = {};
+    system.down[VK_LBUTTON] = system.down[VK_RBUTTON] = false;
     system.swapped = c.swapped;
     system.down[c.physical] = true;
     reader.Forget();
-    EXPECT_EQ(reader.KeyDown(VK_LBUTTON), c.left) << c.swapped << " " << c.physical;
-    EXPECT_EQ(reader.KeyDown(VK_RBUTTON), c.right) << c.swapped << " " << c.physical;
-    EXPECT_FALSE(reader.KeyDown(VK_MBUTTON));
+    for (const char* when : {"read", "refreshed"}) {
+      EXPECT_EQ(reader.KeyDown(VK_LBUTTON), c.left) << when << c.swapped << " " << c.physical;
+      EXPECT_EQ(reader.KeyDown(VK_RBUTTON), c.right) << when << c.swapped << " " << c.physical;
+      EXPECT_FALSE(reader.KeyDown(VK_MBUTTON));
+      Pass(InputReader::RefreshMs);
+    }
+    EXPECT_TRUE(reader.Trusting());
   }
 }
 

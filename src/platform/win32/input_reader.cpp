@@ -9,7 +9,7 @@ constexpr USHORT GenericDesktop = 0x01, Mouse = 0x02, Keyboard = 0x06;
 }  // namespace
 
 InputReader::InputReader(HINSTANCE instance, InputSource source)
-    : instance_(instance), source_(source) {}
+    : instance_(instance), source_(source), batch_(source.asyncKeyState) {}
 
 InputReader::~InputReader() {
   if (!window_) return;
@@ -65,14 +65,33 @@ void InputReader::OnInput() {
 
 void InputReader::Forget() {
   if (++generation_ == 0) generation_ = 1;
-  refreshed_ = 0;
 }
 
+// The keys asked for since the last refresh, read afresh in one run; a key nobody asked for is
+// no longer refreshed. A change that no input announced means raw input does not reach us, or
+// not all of it.
 void InputReader::refresh(DWORD now) {
+  refreshedAt_ = now;
   const std::uint32_t ended = generation_;
   Forget();
-  refreshed_ = ended;
-  refreshedAt_ = now;
+  const std::size_t count = askedCount_;
+  askedCount_ = 0;
+  if (!Trusting() || count == 0) {
+    for (std::size_t i = 0; i < count; ++i) keys_[asked_[i]].asked = false;
+    return;
+  }
+  std::array<std::uint8_t, 256> physicalKeys;
+  std::array<bool, 256> down;
+  for (std::size_t i = 0; i < count; ++i) {
+    physicalKeys[i] = static_cast<std::uint8_t>(physical(asked_[i], now));
+  }
+  batch_.Read(std::span(physicalKeys).first(count), std::span(down).first(count));
+  for (std::size_t i = 0; i < count; ++i) {
+    Entry& e = keys_[asked_[i]];
+    e.asked = false;
+    if (e.generation == ended && e.down != down[i]) heard_ = false;
+    remember(e, down[i], now);
+  }
 }
 
 bool InputReader::remembered(const Entry& e) const {
@@ -84,12 +103,12 @@ void InputReader::remember(Entry& e, bool down, DWORD now) const {
   e.generation = now - inputAt_ < SettleMs ? 0 : generation_;
 }
 
-bool InputReader::readKey(int vk, DWORD now) {
-  if (vk == VK_LBUTTON || vk == VK_RBUTTON) {
-    if (!remembered(swapped_)) remember(swapped_, source_.systemMetrics(SM_SWAPBUTTON) != 0, now);
-    if (swapped_.down) vk = vk == VK_LBUTTON ? VK_RBUTTON : VK_LBUTTON;
-  }
-  return source_.asyncKeyState(vk) < 0;
+// The key GetAsyncKeyState reads for a logical one.
+int InputReader::physical(int vk, DWORD now) {
+  if (vk != VK_LBUTTON && vk != VK_RBUTTON) return vk;
+  if (!remembered(swapped_)) remember(swapped_, source_.systemMetrics(SM_SWAPBUTTON) != 0, now);
+  if (!swapped_.down) return vk;
+  return vk == VK_LBUTTON ? VK_RBUTTON : VK_LBUTTON;
 }
 
 bool InputReader::KeyDown(int vk) {
@@ -98,12 +117,12 @@ bool InputReader::KeyDown(int vk) {
   const DWORD now = source_.tickCount();
   if (now - refreshedAt_ >= RefreshMs) refresh(now);
   Entry& e = keys_[static_cast<std::size_t>(vk)];
-  if (remembered(e)) return e.down;
-  const bool down = readKey(vk, now);
-  // A change the refresh finds went unannounced: raw input does not reach us (or not all of it).
-  if (Trusting() && refreshed_ != 0 && e.generation == refreshed_ && down != e.down) {
-    heard_ = false;
+  if (!e.asked) {
+    e.asked = true;
+    asked_[askedCount_++] = static_cast<std::uint8_t>(vk);
   }
+  if (remembered(e)) return e.down;
+  const bool down = source_.asyncKeyState(physical(vk, now)) < 0;
   remember(e, down, now);
   return down;
 }

@@ -3,9 +3,9 @@
 // nobody touches the machine; so a key's state is answered from memory while no input has
 // happened since it was read. Raw keyboard and mouse input of the whole session (RIDEV_INPUTSINK,
 // to a message-only window of this thread) tells of input; what it cannot tell (a release on
-// the secure desktop, a state that UIPI hides) is read again at least every 250 ms. The memory
-// is trusted only while raw input is heard: from its first event on, and again after the
-// refresh has found a change that raw input did not announce.
+// the secure desktop, a state that UIPI hides) is read again at least every 250 ms, every key
+// asked for in one run. The memory is trusted only while raw input is heard: from its first
+// event on, and again after the refresh has found a change that raw input did not announce.
 #pragma once
 
 #include <windows.h>
@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "platform/desktop_types.h"
+#include "platform/win32/key_batch.h"
 
 namespace quib::win32 {
 
@@ -31,8 +32,7 @@ class InputReader {
   // A key state read afresh is trusted only after this long without input: raw input may come
   // before the system's key state has taken the event in.
   static constexpr DWORD SettleMs = 50;
-  // Every key is read afresh at least this often, input or not: all at once, as the system may
-  // answer a run of reads cheaper than reads spread out.
+  // Every key is read afresh at least this often, input or not.
   static constexpr DWORD RefreshMs = 250;
 
   explicit InputReader(HINSTANCE instance, InputSource source = {});
@@ -61,13 +61,14 @@ class InputReader {
   struct Entry {
     std::uint32_t generation = 0;  // 0: never trusted
     bool down = false;
+    bool asked = false;  // since the last refresh
   };
   static LRESULT CALLBACK SignalProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void listen();
   void refresh(DWORD now);
   bool remembered(const Entry& e) const;
   void remember(Entry& e, bool down, DWORD now) const;
-  bool readKey(int vk, DWORD now);
+  int physical(int vk, DWORD now);
 
   HINSTANCE instance_;
   InputSource source_;
@@ -75,10 +76,12 @@ class InputReader {
   bool listenTried_ = false;
   bool heard_ = false;
   std::uint32_t generation_ = 1;
-  std::uint32_t refreshed_ = 0;  // the generation the last refresh ended, until the next input
   DWORD refreshedAt_ = 0;
   DWORD inputAt_ = 0;
   std::array<Entry, 256> keys_ = {};
+  std::array<std::uint8_t, 256> asked_ = {};  // the keys asked for since the last refresh
+  std::size_t askedCount_ = 0;
+  KeyBatch batch_;
   Entry swapped_;  // SM_SWAPBUTTON, kept as a key
   std::optional<Point> lastCursor_;
 };

@@ -171,8 +171,8 @@ void Win32Platform::RunMessageLoop(EventSink& sink) {
 // As the class library's timer: every change makes the timer anew, so the next tick is a whole
 // period away; a period of 0 stops it. SetTimer on a running timer replaces it, and its ticks are
 // dropped while it is stopped, so a stop is free. The tick's stages stop and restart Timer1 on
-// every tick: a restart within the timer's own tick keeps the system's timer, which has just
-// begun a new period, and saves a call to the window server per stage.
+// every tick: a restart within the timer's own tick keeps the system's timer, whose next tick is
+// then a period after this one, and saves a call to the window server per stage.
 void Win32Platform::applyTimer(TimerId timer) {
   HWND panel = form(FormId::FQuib1).window;
   if (!panel) return;
