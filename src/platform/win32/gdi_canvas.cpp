@@ -39,13 +39,7 @@ void GdiCanvas::SetSize(std::int32_t width, std::int32_t height) {
   width_ = width > 0 ? width : 0;
   height_ = height > 0 ? height : 0;
   if (width_ > 0 && height_ > 0) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width_;
-    info.bmiHeader.biHeight = -height_;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = TopDownBitmap(width_, height_);
     void* bits = nullptr;
     bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (bitmap_) {
@@ -102,6 +96,17 @@ Rgb GdiCanvas::Pixel(std::int32_t x, std::int32_t y) const {
   std::uint32_t p = bits_[static_cast<std::size_t>(y) * width_ + x];
   return Rgb{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
              static_cast<std::uint8_t>(p)};
+}
+
+BITMAPINFO TopDownBitmap(int width, int height) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
 }
 
 }  // namespace quib::win32

@@ -51,4 +51,7 @@ class GdiCanvas : public Canvas {
   std::function<void()> changed_;
 };
 
+// The header of a 32-bit bitmap whose first row in memory is its top one.
+BITMAPINFO TopDownBitmap(int width, int height);
+
 }  // namespace quib::win32

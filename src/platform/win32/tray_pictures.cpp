@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/win32/gdi_canvas.h"
+
 namespace quib::win32 {
 namespace {
 
@@ -44,13 +46,7 @@ Pixels Read(HICON icon) {
   Pixels pixels(ArtSize * ArtSize, 0);
   ICONINFO info = {};
   if (!GetIconInfo(icon, &info)) return pixels;
-  BITMAPINFO header = {};
-  header.bmiHeader.biSize = sizeof header.bmiHeader;
-  header.bmiHeader.biWidth = ArtSize;
-  header.bmiHeader.biHeight = -ArtSize;  // top row first
-  header.bmiHeader.biPlanes = 1;
-  header.bmiHeader.biBitCount = 32;
-  header.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO header = TopDownBitmap(ArtSize, ArtSize);
   Pixels mask(pixels.size(), 0);
   HDC screen = GetDC(nullptr);
   GetDIBits(screen, info.hbmColor, 0, ArtSize, pixels.data(), &header, DIB_RGB_COLORS);
