@@ -209,12 +209,13 @@ BOOL CALLBACK FindByClass(HWND window, LPARAM lParam) {
   }
   return TRUE;
 }
+}  // namespace
+
 HWND WindowOfClass(DWORD process, const wchar_t* className) {
   ClassSearch search = {process, className, nullptr};
   EnumWindows(FindByClass, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
-}  // namespace
 
 HWND QuibProcess::Panel() const {
   return WindowOfClass(info_.dwProcessId, L"TFQuib1");

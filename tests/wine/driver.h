@@ -70,6 +70,9 @@ class QuibProcess {
 
 long RunAndWait(const std::string& exe, std::chrono::milliseconds timeout);
 
+// A top-level window of the process with the class; null when there is none.
+HWND WindowOfClass(DWORD process, const wchar_t* className);
+
 // A visible #32770 box of the process with the caption; null when none appears in time.
 HWND WaitForBoxOf(DWORD process, const std::string& caption,
                   std::chrono::milliseconds timeout = 5000ms);

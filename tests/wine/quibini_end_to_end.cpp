@@ -13,22 +13,6 @@ using namespace quib::editor::win32;
 const std::string kCaption = "Plimsorvane の設定";
 const std::vector<WORD> kSelectChord = {VK_SHIFT, VK_CONTROL};
 
-struct WindowSearch {
-  DWORD process;
-  HWND found;
-};
-
-BOOL CALLBACK FindEditorWindow(HWND window, LPARAM lParam) {
-  auto* search = reinterpret_cast<WindowSearch*>(lParam);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  wchar_t name[32] = {};
-  GetClassNameW(window, name, 32);
-  if (process != search->process || lstrcmpW(name, L"QuibIniWindow") != 0) return TRUE;
-  search->found = window;
-  return FALSE;
-}
-
 // One running QuibIni.exe.
 class SettingsProgram {
  public:
@@ -53,11 +37,7 @@ class SettingsProgram {
     CloseHandle(info_.hProcess);
   }
 
-  HWND window() const {
-    WindowSearch search = {info_.dwProcessId, nullptr};
-    EnumWindows(FindEditorWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-  }
+  HWND window() const { return WindowOfClass(info_.dwProcessId, L"QuibIniWindow"); }
   HWND control(int id) const { return GetDlgItem(window(), id); }
   std::string Caption() const { return Text(window()); }
   // GetWindowText does not ask a control of another process for its text.

@@ -4,16 +4,12 @@
 
 #include "editor/texts.h"
 #include "editor/win32/controls.h"
+#include "platform/win32/code_page.h"
 
 namespace quib::editor::win32 {
 
 std::wstring Utf8Wide(std::string_view utf8) {
-  if (utf8.empty()) return {};
-  int size = static_cast<int>(utf8.size());
-  int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
-  return wide;
+  return quib::win32::Decode(CP_UTF8, utf8);
 }
 
 std::wstring FindingText(const Finding& finding) {

@@ -4,13 +4,20 @@
 
 namespace quib::win32 {
 
-std::wstring Widen(std::string_view cp932) {
-  if (cp932.empty()) return {};
-  int size = static_cast<int>(cp932.size());
-  int length = MultiByteToWideChar(CodePage932, 0, cp932.data(), size, nullptr, 0);
+std::wstring Decode(unsigned codePage, std::string_view bytes, bool* invalid) {
+  if (invalid) *invalid = false;
+  if (bytes.empty()) return {};
+  const DWORD flags = invalid ? MB_ERR_INVALID_CHARS : 0;
+  int size = static_cast<int>(bytes.size());
+  int length = MultiByteToWideChar(codePage, flags, bytes.data(), size, nullptr, 0);
+  if (invalid) *invalid = length == 0;
   std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CodePage932, 0, cp932.data(), size, wide.data(), length);
+  MultiByteToWideChar(codePage, flags, bytes.data(), size, wide.data(), length);
   return wide;
+}
+
+std::wstring Widen(std::string_view cp932) {
+  return Decode(CodePage932, cp932);
 }
 
 std::string Encode(unsigned codePage, std::wstring_view text, bool* lossy) {

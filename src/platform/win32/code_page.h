@@ -9,6 +9,9 @@ namespace quib::win32 {
 
 inline constexpr unsigned CodePage932 = 932;
 
+// bytes of codePage in UTF-16. A sequence that names no character becomes U+FFFD; with invalid
+// given, it fails the whole text instead, which is then empty and *invalid true.
+std::wstring Decode(unsigned codePage, std::string_view bytes, bool* invalid = nullptr);
 std::wstring Widen(std::string_view cp932);
 // text in codePage. No character is replaced by a look-alike ("¥" by "\", "é" by "e"), which
 // in a path would name another file: one with no form there becomes "?", and lossy, when given,
