@@ -3,32 +3,29 @@
 namespace quib::win32 {
 
 KeyBatch::~KeyBatch() {
-  if (thread_) {
-    stopping_ = true;
-    SetEvent(request_);
-    WaitForSingleObject(thread_, INFINITE);
-    CloseHandle(thread_);
-  }
-  if (request_) CloseHandle(request_);
-  if (done_) CloseHandle(done_);
+  if (!thread_) return;
+  AcquireSRWLockExclusive(&lock_);
+  stopping_ = true;
+  ReleaseSRWLockExclusive(&lock_);
+  WakeAllConditionVariable(&changed_);
+  WaitForSingleObject(thread_, INFINITE);
+  CloseHandle(thread_);
 }
 
-bool KeyBatch::start() {
-  startTried_ = true;
-  request_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-  done_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-  if (request_ && done_) thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr);
-  return thread_ != nullptr;
-}
-
-// The events order the spans' hand-over: the thread reads them only between a request and its
-// done.
+// The lock orders the spans' hand-over: the thread reads them only while a run is requested.
 DWORD WINAPI KeyBatch::Run(void* self) {
   auto* batch = static_cast<KeyBatch*>(self);
-  while (WaitForSingleObject(batch->request_, INFINITE) == WAIT_OBJECT_0 && !batch->stopping_) {
+  AcquireSRWLockExclusive(&batch->lock_);
+  for (;;) {
+    while (!batch->requested_ && !batch->stopping_) {
+      SleepConditionVariableSRW(&batch->changed_, &batch->lock_, INFINITE, 0);
+    }
+    if (batch->stopping_) break;
     batch->readAll();
-    SetEvent(batch->done_);
+    batch->requested_ = false;
+    WakeAllConditionVariable(&batch->changed_);
   }
+  ReleaseSRWLockExclusive(&batch->lock_);
   return 0;
 }
 
@@ -41,9 +38,16 @@ void KeyBatch::readAll() {
 void KeyBatch::Read(std::span<const std::uint8_t> keys, std::span<bool> down) {
   keys_ = keys;
   down_ = down;
-  if (thread_ || (!startTried_ && start())) {
-    SetEvent(request_);
-    WaitForSingleObject(done_, INFINITE);
+  if (!startTried_) {
+    startTried_ = true;
+    thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr);
+  }
+  if (thread_) {
+    AcquireSRWLockExclusive(&lock_);
+    requested_ = true;
+    WakeAllConditionVariable(&changed_);
+    while (requested_) SleepConditionVariableSRW(&changed_, &lock_, INFINITE, 0);
+    ReleaseSRWLockExclusive(&lock_);
   } else {
     readAll();
   }

@@ -1,6 +1,9 @@
 // Reads a run of keys on a thread of its own that has no window. Under Wine every
 // GetAsyncKeyState on a thread with windows first polls that thread's X connection, about 10 us
 // a key; on a thread without one it is a few times cheaper. On Windows either thread is cheap.
+// The hand-over is a condition variable, not events: under Wine an event lives in the
+// wineserver, so every set and every wait is a request to it, where a condition variable waits
+// on an address within the process.
 #pragma once
 
 #include <windows.h>
@@ -24,15 +27,15 @@ class KeyBatch {
 
  private:
   static DWORD WINAPI Run(void* self);
-  bool start();
   void readAll();
 
   KeyStateFunction keyState_;
   HANDLE thread_ = nullptr;
-  HANDLE request_ = nullptr;  // auto-reset: a run is waiting
-  HANDLE done_ = nullptr;     // auto-reset: the run has been read
   bool startTried_ = false;
-  bool stopping_ = false;
+  SRWLOCK lock_ = SRWLOCK_INIT;
+  CONDITION_VARIABLE changed_ = CONDITION_VARIABLE_INIT;
+  bool requested_ = false;  // under lock_: a run is waiting
+  bool stopping_ = false;   // under lock_
   std::span<const std::uint8_t> keys_;
   std::span<bool> down_;
 };

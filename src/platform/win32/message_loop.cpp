@@ -158,8 +158,11 @@ void Win32Platform::RunMessageLoop(EventSink& sink) {
   HWND panel = form(FormId::FQuib1).window;
   MSG message;
   while (!closeAllowed_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
-    // Tab, the arrow keys and Space move between and press the panel's buttons.
-    if (panel && IsDialogMessageW(panel, &message)) continue;
+    // Tab, the arrow keys and Space move between and press the panel's buttons. Only keyboard
+    // messages go through the dialog manager: it does nothing else with the rest but dispatch
+    // them, after a hook call and window checks that would cost every timer tick.
+    const bool keyboard = message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
+    if (keyboard && panel && IsDialogMessageW(panel, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
