@@ -5,7 +5,7 @@
 //   load FOLDER          LoadSettings of FOLDER's settings file, profile functions against the
 //                        portable reader
 //   front                a window in front until ended, as the program a user works in, and
-//                        one press of F24 in it, which nothing acts on: a user's first input
+//                        three presses of F24 in it, which nothing acts on: a user's first input
 #include "platform/win32/win32_platform.h"
 
 #include <psapi.h>
@@ -241,7 +241,12 @@ int Front() {
   press[0].type = press[1].type = INPUT_KEYBOARD;
   press[0].ki.wVk = press[1].ki.wVk = VK_F24;
   press[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  if (SendInput(2, press, sizeof press[0]) != 2) return 1;
+  // More than one: under Wine a program in the background misses a raw input event now and then,
+  // and one that has heard none reads every key on every tick, as it must.
+  for (int i = 0; i < 3; ++i) {
+    if (SendInput(2, press, sizeof press[0]) != 2) return 1;
+    Sleep(300);
+  }
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
   return 0;
