@@ -12,12 +12,12 @@ namespace quib::win32 {
 namespace {
 
 // Which keys are down changes with every run; the reads say on which thread they ran.
-std::atomic<int> round{0};
+std::atomic<int> runNumber{0};
 std::atomic<DWORD> readThread{0};
 
 SHORT WINAPI RoundKeyState(int vk) {
   readThread = GetCurrentThreadId();
-  return (vk + round) % 3 == 0 ? SHORT{-0x8000} : SHORT{0};
+  return (vk + runNumber) % 3 == 0 ? SHORT{-0x8000} : SHORT{0};
 }
 
 DWORD WINAPI ManyRuns(void* failures) {
@@ -25,7 +25,7 @@ DWORD WINAPI ManyRuns(void* failures) {
   std::array<std::uint8_t, 40> keys;
   for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = static_cast<std::uint8_t>(0x30 + i * 5);
   for (int r = 0; r < 2000; ++r) {
-    round = r;
+    runNumber = r;
     const std::size_t count = 1 + r % keys.size();
     std::array<bool, 40> down;
     down.fill(r % 2 == 0);
