@@ -131,7 +131,7 @@ bool EditorWindow::Create(int show) {
   SetWindowPos(window_, nullptr, placed_.left, placed_.top, placed_.width(), placed_.height(),
                SWP_NOZORDER | SWP_NOACTIVATE);
   layout();
-  notes_ = CheckModel(model_);
+  notes_ = CheckModel(model_, checkEnvironment_);
   commands_->Reload();
   system_->Reload();
   showPage(0);
@@ -158,7 +158,7 @@ void EditorWindow::addDropped() {
     Ask(Wide(text::TableFull), MB_OK | MB_ICONINFORMATION);
     return;
   }
-  notes_ = CheckModel(model_);
+  notes_ = CheckModel(model_, checkEnvironment_);
   commands_->Reload();
   commands_->Select(*added);
 }
@@ -229,7 +229,7 @@ void EditorWindow::showPage(int page) {
 }
 
 void EditorWindow::Edited() {
-  notes_ = CheckModel(model_);
+  notes_ = CheckModel(model_, checkEnvironment_);
   commands_->NotesChanged();
   system_->NotesChanged();
   updateCaption();
@@ -273,7 +273,7 @@ std::wstring EditorWindow::ReadLink() {
 void EditorWindow::reopen(const std::string& bytes) {
   model_ = SettingsModel(bytes);
   refused_.clear();
-  notes_ = CheckModel(model_);
+  notes_ = CheckModel(model_, checkEnvironment_);
   commands_->Reload();
   system_->Reload();
   Edited();
