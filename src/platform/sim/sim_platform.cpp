@@ -85,8 +85,7 @@ void SimPlatform::beat() {
   if (!gate_.Open()) {
     for (std::uint8_t vk : gate_.KeysTheTickReads()) down = down || keys_[vk];
   }
-  gate_.OnHeartbeat(static_cast<std::uint32_t>(now_), static_cast<std::uint32_t>(lastInput_),
-                    down);
+  gate_.OnHeartbeat(static_cast<std::uint32_t>(now_), static_cast<std::uint32_t>(lastInput_), down);
   if (!was) alignTimer1();
 }
 
