@@ -306,6 +306,9 @@ void EditorWindow::reloadQuib() {
     case ReloadResult::Unreachable:
       Ask(Wide(text::QuibUnreachable), MB_OK | MB_ICONEXCLAMATION);
       break;
+    case ReloadResult::Busy:
+      Ask(Wide(text::QuibBusy), MB_OK | MB_ICONINFORMATION);
+      break;
   }
 }
 
