@@ -46,6 +46,15 @@ LRESULT Win32Platform::formMessage(Form& f, UINT message, WPARAM wParam, LPARAM 
         return 0;
       }
       break;
+    case DM_GETDEFID:
+      // The dialog manager asks this on Enter; outside a dialog nothing makes the focused push
+      // button the default one, so it is named here, and Enter presses it as Space does.
+      if (HWND focus = ::GetFocus();
+          focus && IsChild(f.window, focus) &&
+          (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON)) {
+        return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+      }
+      break;
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED && lParam != 0 && sink_) {
         // A disabled window still takes posted messages: the settings program's reload posts a
