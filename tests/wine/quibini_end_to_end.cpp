@@ -196,7 +196,15 @@ TEST_F(QuibIniEndToEnd, TheReloadButtonPressesQuibsReloadOrSaysItIsNotRunning) {
   HWND box = quib.WaitForBox("QUIB プログラム読込");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(BoxText(box), "プログラム登録情報を読込みました。");
+  // With Quib.exe's box open, a second reload is not asked for but said to wait.
+  editor.Click(IdReloadQuib);
+  HWND busy = editor.WaitForBox();
+  ASSERT_NE(busy, nullptr);
+  EXPECT_NE(BoxText(busy).find("その画面を閉じてから、もう一度お試しください"), std::string::npos)
+      << BoxText(busy);
+  Answer(busy, IDOK);
   Answer(box, IDOK);
+  EXPECT_EQ(quib.WaitForBox("QUIB プログラム読込", 1000ms), nullptr);
 }
 
 TEST_F(QuibIniEndToEnd, ClosingWithUnsavedChangesAsksAndNoLeavesTheFileAsItWas) {

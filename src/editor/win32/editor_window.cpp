@@ -355,6 +355,9 @@ void EditorWindow::reloadQuib(bool applying) {
       tell(Wide(applying ? text::StatusSavedUnreachable : text::QuibUnreachable),
            MB_ICONEXCLAMATION);
       break;
+    case ReloadResult::Busy:
+      Ask(Wide(text::QuibBusy), MB_OK | MB_ICONINFORMATION);
+      break;
   }
 }
 

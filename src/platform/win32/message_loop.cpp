@@ -57,6 +57,9 @@ LRESULT Win32Platform::formMessage(Form& f, UINT message, WPARAM wParam, LPARAM 
       break;
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED && lParam != 0 && sink_) {
+        // A disabled window still takes posted messages: the settings program's reload posts a
+        // click, which must not start a reload inside a box of ours.
+        if (modalDepth_ > 0) return 0;
         for (const Component& c : f.components) {
           if (c.window == reinterpret_cast<HWND>(lParam)) sink_->OnClick(f.layout.id, c.layout.id);
         }
