@@ -375,6 +375,35 @@ TEST_F(QuibIniEndToEnd, ThePadRecordsTheDrawnTraceAndTheTrialAreaOnlySaysWhatWou
   EXPECT_TRUE(Screenshot("quibini-pad").taken());
 }
 
+// Apply saves, then presses Quib.exe's reload; every answer goes to the status line.
+TEST_F(QuibIniEndToEnd, ApplySavesThenReloadsQuibAndSaysSoInTheStatusLine) {
+  at_.WriteSettings(kFile);
+  {
+    SettingsProgram editor(at_);
+    editor.SetText(IdOption, "-x");
+    editor.Click(IdApply);
+    EXPECT_TRUE(WaitFor([&] {
+      return SettingsProgram::Text(editor.control(IdStatus)).find("Quib.exe は動いていない") !=
+             std::string::npos;
+    })) << SettingsProgram::Text(editor.control(IdStatus));
+    EXPECT_EQ(editor.WaitForBox(300ms), nullptr);
+    EXPECT_EQ(at_.SettingsBytes(), Cp932(kFile + "OPTION=-x\r\n"));
+  }
+  QuibProcess quib(at_);
+  SettingsProgram editor(at_);
+  editor.SetText(IdOption, "-y");
+  editor.Click(IdApply);
+  HWND box = quib.WaitForBox("QUIB プログラム読込");
+  ASSERT_NE(box, nullptr);
+  Answer(box, IDOK);
+  EXPECT_EQ(at_.SettingsBytes(), Cp932(kFile + "OPTION=-y\r\n"));
+  EXPECT_TRUE(WaitFor([&] {
+    return SettingsProgram::Text(editor.control(IdStatus)) ==
+           "保存して、Quib.exe に読み込ませました。";
+  })) << SettingsProgram::Text(editor.control(IdStatus));
+  EXPECT_NE(editor.Caption().front(), '*');
+}
+
 // A press of the left button on the control, which also brings its window to the front.
 void ClickAt(HWND control) {
   RECT r;

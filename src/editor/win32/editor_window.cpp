@@ -356,7 +356,7 @@ void EditorWindow::reloadQuib(bool applying) {
            MB_ICONEXCLAMATION);
       break;
     case ReloadResult::Busy:
-      Ask(Wide(text::QuibBusy), MB_OK | MB_ICONINFORMATION);
+      tell(Wide(applying ? text::StatusSavedBusy : text::QuibBusy), MB_ICONINFORMATION);
       break;
   }
 }
