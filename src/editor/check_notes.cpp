@@ -9,7 +9,7 @@ namespace quib::editor {
 CheckNotes CheckModel(const SettingsModel& model) {
   CheckNotes notes;
   notes.commands.resize(model.commandCount());
-  for (Finding& f : quibtool::CheckSettings(model.Apply(model.bytes()))) {
+  for (Finding& f : quibtool::CheckSettings(model.Saved())) {
     std::optional<int> n = quibtool::CommandIndex(f.section);
     if (n && static_cast<std::size_t>(*n) < model.commandCount()) {
       CommandNotes& command = notes.commands[static_cast<std::size_t>(*n)];
