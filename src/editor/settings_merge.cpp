@@ -14,7 +14,8 @@ std::string Section(std::size_t n) {
 }
 
 std::string Description(const Command& c) {
-  return c[CommandField::DISCRIPTION].value_or(std::string(Info(CommandField::DISCRIPTION).defaultText));
+  return c[CommandField::DISCRIPTION].value_or(
+      std::string(Info(CommandField::DISCRIPTION).defaultText));
 }
 
 bool ReadAlike(const Command& a, const Command& b) {
@@ -89,9 +90,10 @@ class Merge {
       std::optional<std::string> theirs = file_.Find(kSystem, key);
       if (theirs == mine) continue;
       if (theirs != base) {
-        Choice choice = ask_({Conflict::Kind::BothChanged, std::string(kSystem), {}, key, mine, theirs});
-        if (choice == Choice::Cancel) return false;
-        if (choice == Choice::File) continue;
+        Answer answer =
+            ask_({Conflict::Kind::BothChanged, std::string(kSystem), {}, key, mine, theirs});
+        if (answer == Answer::Cancel) return false;
+        if (answer == Answer::File) continue;
       }
       writes.push_back({std::string(kSystem), key, EncodeValue(*mine)});
     }
@@ -112,8 +114,8 @@ class Merge {
     std::vector<std::optional<Command>> merged(base.size());
     for (std::size_t k = 0; k < base.size(); ++k) {
       if (match[k]) fromBase[*match[k]] = k;
-      std::optional<Choice> choice = command(base[k], shownAt[k], match[k], merged[k]);
-      if (choice == Choice::Cancel) return std::nullopt;
+      std::optional<Answer> answer = command(base[k], shownAt[k], match[k], merged[k]);
+      if (answer == Answer::Cancel) return std::nullopt;
     }
 
     // A command of the file that the window does not place follows the one before it that the
@@ -146,22 +148,24 @@ class Merge {
   }
 
   // One command of the file as opened: shown, the window's entry; inFile, the file's.
-  std::optional<Choice> command(const Command& base, std::optional<std::size_t> shown,
+  std::optional<Answer> command(const Command& base, std::optional<std::size_t> shown,
                                 std::optional<std::size_t> inFile, std::optional<Command>& out) {
     if (!shown && !inFile) return std::nullopt;
     if (!shown) {
       const Command& theirs = fileTable_[*inFile];
       if (theirs == base) return std::nullopt;
-      Choice choice = ask_({Conflict::Kind::RemovedHere, Section(*inFile), Description(theirs), {}, {}, {}});
-      if (choice == Choice::File) out = theirs;
-      return choice;
+      Answer answer =
+          ask_({Conflict::Kind::RemovedHere, Section(*inFile), Description(theirs), {}, {}, {}});
+      if (answer == Answer::File) out = theirs;
+      return answer;
     }
     const Command& mine = window_.command(*shown);
     if (!inFile) {
       if (ReadAlike(mine, base)) return std::nullopt;
-      Choice choice = ask_({Conflict::Kind::RemovedThere, Section(*shown), Description(mine), {}, {}, {}});
-      if (choice == Choice::Window) out = mine;
-      return choice;
+      Answer answer =
+          ask_({Conflict::Kind::RemovedThere, Section(*shown), Description(mine), {}, {}, {}});
+      if (answer == Answer::Window) out = mine;
+      return answer;
     }
     Command result = fileTable_[*inFile];
     for (const CommandFieldInfo& info : CommandFields()) {
@@ -170,10 +174,10 @@ class Merge {
       const std::optional<std::string>& f = result[info.field];
       if (ReadsAlike(info.field, w, b) || ReadsAlike(info.field, w, f)) continue;
       if (f != b) {
-        Choice choice = ask_({Conflict::Kind::BothChanged, Section(*shown), Description(mine),
+        Answer answer = ask_({Conflict::Kind::BothChanged, Section(*shown), Description(mine),
                               std::string(info.name), w, f});
-        if (choice == Choice::Cancel) return choice;
-        if (choice == Choice::File) continue;
+        if (answer == Answer::Cancel) return answer;
+        if (answer == Answer::File) continue;
       }
       result[info.field] = w;
     }
@@ -190,11 +194,12 @@ class Merge {
       IniDocument written(bytes);
       Command reached = ReadCommand(written, n);
       if (EndsTable(reached)) break;
-      bool deletedHere = n < window_.claimedCount() && reached == ReadCommand(window_.document(), n);
+      bool deletedHere =
+          n < window_.claimedCount() && reached == ReadCommand(window_.document(), n);
       if (!deletedHere) {
-        Choice choice = ask_({Conflict::Kind::Wakes, Section(n), Description(reached), {}, {}, {}});
-        if (choice == Choice::Cancel) return std::nullopt;
-        if (choice == Choice::File) continue;
+        Answer answer = ask_({Conflict::Kind::Wakes, Section(n), Description(reached), {}, {}, {}});
+        if (answer == Answer::Cancel) return std::nullopt;
+        if (answer == Answer::File) continue;
       }
       return ApplyWrites(bytes, ClearSection(written, n));
     }

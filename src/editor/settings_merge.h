@@ -28,8 +28,8 @@ struct Conflict {
 
 // Window: the window's side (its value, its deletion, its table that ends before the woken
 // section); File: the file's side.
-enum class Choice { Window, File, Cancel };
-using AskConflict = std::function<Choice(const Conflict&)>;
+enum class Answer { Window, File, Cancel };
+using AskConflict = std::function<Answer(const Conflict&)>;
 
 // The bytes to write over file, the bytes on disk now (empty for a missing file); nullopt when
 // an answer was Cancel. A missing or empty file gets the window's whole table.

@@ -99,7 +99,8 @@ std::vector<KeyWrite> TableWrites(const IniDocument& document, const std::vector
   // command added later does not bring them back.
   for (std::size_t n = table.size(); n < clearUpTo; ++n) {
     for (std::string_view key : {"DISCRIPTION", "CMDLINE"}) {
-      if (HasText(document.Find(Section(n), key))) writes.push_back({Section(n), std::string(key), ""});
+      if (HasText(document.Find(Section(n), key)))
+        writes.push_back({Section(n), std::string(key), ""});
     }
   }
   return writes;

@@ -47,7 +47,7 @@ std::vector<std::string> Table(const std::string& bytes) {
 
 struct Asked {
   std::vector<Conflict> conflicts;
-  Choice answer = Choice::Window;
+  Answer answer = Answer::Window;
   AskConflict ask() {
     return [this](const Conflict& c) {
       conflicts.push_back(c);
@@ -130,10 +130,9 @@ TEST(MergeSave, AKeyBothChangedIsAskedByNameAndTheAnswerDecides) {
   SettingsModel window(kFile);
   window.SetText(1, CommandField::OPTION, "-mine");
   window.SetSystemText("LINK", "Ll");
-  const std::string disk =
-      Replaced(Replaced(kFile, "calc.exe\r\n", "calc.exe\r\nOPTION=-theirs\r\n"), "LINK=lr",
-               "LINK=Rl");
-  for (Choice answer : {Choice::Window, Choice::File}) {
+  const std::string disk = Replaced(
+      Replaced(kFile, "calc.exe\r\n", "calc.exe\r\nOPTION=-theirs\r\n"), "LINK=lr", "LINK=Rl");
+  for (Answer answer : {Answer::Window, Answer::File}) {
     Asked asked;
     asked.answer = answer;
     std::optional<std::string> saved = MergeSave(window, disk, asked.ask());
@@ -148,12 +147,12 @@ TEST(MergeSave, AKeyBothChangedIsAskedByNameAndTheAnswerDecides) {
     EXPECT_EQ(option.key, "OPTION");
     EXPECT_EQ(option.window, "-mine");
     EXPECT_EQ(option.file, "-theirs");
-    bool mine = answer == Choice::Window;
+    bool mine = answer == Answer::Window;
     EXPECT_EQ(SettingsModel(*saved).Text(1, CommandField::OPTION), mine ? "-mine" : "-theirs");
     EXPECT_EQ(SettingsModel(*saved).SystemText("LINK"), mine ? "Ll" : "Rl");
   }
   Asked cancelled;
-  cancelled.answer = Choice::Cancel;
+  cancelled.answer = Answer::Cancel;
   EXPECT_FALSE(MergeSave(window, disk, cancelled.ask()).has_value());
 }
 
@@ -163,7 +162,7 @@ TEST(MergeSave, ATableThatWouldReachAHiddenSectionOfTheFileAsks) {
   // Another editor added CMD5 past a gap: the merged table of five reaches it.
   const std::string disk = kFile + "[CMD3]\r\nDISCRIPTION=Other\r\nCMDLINE=other.exe\r\n" +
                            "[CMD5]\r\nDISCRIPTION=Hidden\r\nCMDLINE=hidden.exe\r\n";
-  for (Choice answer : {Choice::Window, Choice::File}) {
+  for (Answer answer : {Answer::Window, Answer::File}) {
     Asked asked;
     asked.answer = answer;
     std::optional<std::string> saved = MergeSave(window, disk, asked.ask());
@@ -173,7 +172,7 @@ TEST(MergeSave, ATableThatWouldReachAHiddenSectionOfTheFileAsks) {
     EXPECT_EQ(asked.conflicts[0].section, "CMD5");
     EXPECT_EQ(asked.conflicts[0].description, "Hidden");
     std::vector<std::string> table = {"Editor:", "Calc:", "Third:", "Other:", "Mine:"};
-    if (answer == Choice::File) table.push_back("Hidden:");
+    if (answer == Answer::File) table.push_back("Hidden:");
     EXPECT_EQ(Table(*saved), table);
   }
 }

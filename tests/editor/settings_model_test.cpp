@@ -76,7 +76,7 @@ TEST(SettingsModel, LineEndsOfTheFileAreKeptForAddedLines) {
   SettingsModel model("[CMD0]\nCMDLINE=a.exe\n");
   ASSERT_EQ(model.Add(), 1u);
   EXPECT_EQ(model.Saved(), "[CMD0]\nCMDLINE=a.exe\n[CMD1]\nDISCRIPTION=" +
-                                            test::Sjis("新しいコマンド") + "\nRUNPOS=111111111\n");
+                               test::Sjis("新しいコマンド") + "\nRUNPOS=111111111\n");
 }
 
 TEST(SettingsModel, ANewCommandTakesTheSlotAfterTheLastAndCmd99IsTheLast) {
@@ -256,14 +256,15 @@ TEST(SettingsModel, AnAddedLineEndsAsTheLinesAroundIt) {
   model.SetText(0, CommandField::OPTION, "-x");
   model.SetSystemText("INTERVAL", "20");
   model.Add();
-  EXPECT_EQ(model.Saved(), "[SYSTEM]\r\nMODE=0\r\nINTERVAL=20\r\n[CMD0]\nCMDLINE=a.exe\nOPTION=-x\n"
-                           "[CMD1]\nDISCRIPTION=" +
-                               test::Sjis("新しいコマンド") + "\nRUNPOS=111111111\n");
+  EXPECT_EQ(model.Saved(),
+            "[SYSTEM]\r\nMODE=0\r\nINTERVAL=20\r\n[CMD0]\nCMDLINE=a.exe\nOPTION=-x\n"
+            "[CMD1]\nDISCRIPTION=" +
+                test::Sjis("新しいコマンド") + "\nRUNPOS=111111111\n");
 }
 
 TEST(SettingsModel, ACommandWithAValueAFieldWouldRefuseIsNotAdded) {
-  for (const std::string& path : {"C:\\" + std::string(1100, 'x') + ".exe",
-                                  std::string("C:\\a\r\nCMDLINE=evil.exe")}) {
+  for (const std::string& path :
+       {"C:\\" + std::string(1100, 'x') + ".exe", std::string("C:\\a\r\nCMDLINE=evil.exe")}) {
     Command dropped;
     dropped[CommandField::CMDLINE] = path;
     ASSERT_TRUE(Refusal(dropped).has_value());

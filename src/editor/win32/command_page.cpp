@@ -388,9 +388,9 @@ void CommandPage::Focus(std::size_t index, CommandField field) {
 }
 
 void CommandPage::refuse(CommandField field, std::wstring_view typed, std::wstring note) {
-  editor_.model().Refuse(*selected_, field,
-                         {std::u16string(typed.begin(), typed.end()),
-                          std::u16string(note.begin(), note.end())});
+  editor_.model().Refuse(
+      *selected_, field,
+      {std::u16string(typed.begin(), typed.end()), std::u16string(note.begin(), note.end())});
 }
 
 std::optional<COLORREF> CommandPage::NoteColour(HWND control) const {

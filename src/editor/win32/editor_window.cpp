@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "editor/dropped_file.h"
+#include "editor/settings_merge.h"
 #include "editor/texts.h"
 #include "editor/win32/command_page.h"
-#include "editor/settings_merge.h"
 #include "editor/win32/finding_texts.h"
 #include "editor/win32/quib_reload.h"
 #include "editor/win32/save_questions.h"
@@ -231,7 +231,8 @@ void EditorWindow::reopen(const std::string& bytes) {
 
 bool EditorWindow::save() {
   if (std::optional<RefusedPlace> refused = model_.FirstRefused()) {
-    Ask(Format(text::RefusedPending, RefusedPlaceText(model_, *refused)), MB_OK | MB_ICONEXCLAMATION);
+    Ask(Format(text::RefusedPending, RefusedPlaceText(model_, *refused)),
+        MB_OK | MB_ICONEXCLAMATION);
     if (refused->entry) {
       showPage(0);
       commands_->Focus(*refused->entry, refused->field);
@@ -268,7 +269,7 @@ bool EditorWindow::save() {
     }
   }
   std::optional<std::string> bytes = MergeSave(model_, disk.bytes, [&](const Conflict& c) {
-    return ConflictChoice(Ask(ConflictText(c), ConflictButtons(c)));
+    return ConflictAnswer(Ask(ConflictText(c), ConflictButtons(c)));
   });
   if (!bytes) return false;
   if (!ReplaceSettingsFile(path_, *bytes)) {

@@ -80,8 +80,8 @@ UINT ConflictButtons(const Conflict& c) {
 }
 
 // Yes is the window's side in every question.
-Choice ConflictChoice(int answer) {
-  return answer == IDYES ? Choice::Window : answer == IDNO ? Choice::File : Choice::Cancel;
+Answer ConflictAnswer(int answer) {
+  return answer == IDYES ? Answer::Window : answer == IDNO ? Answer::File : Answer::Cancel;
 }
 
 }  // namespace quib::editor::win32

@@ -21,6 +21,6 @@ std::wstring RefusedPlaceText(const SettingsModel& model, const RefusedPlace& pl
 // The question's text and its buttons; the answer as a choice.
 std::wstring ConflictText(const Conflict& conflict);
 UINT ConflictButtons(const Conflict& conflict);
-Choice ConflictChoice(int answer);
+Answer ConflictAnswer(int answer);
 
 }  // namespace quib::editor::win32

@@ -169,7 +169,8 @@ void SystemPage::loadKey() {
     }
     SendMessageW(choice, CB_SETCURSEL, static_cast<WPARAM>(selection), 0);
   } else if (const RefusedText* refused = editor_.model().RefusedSystem(key.name)) {
-    SetWindowTextIfOther(item(IdNumber), std::wstring(refused->typed.begin(), refused->typed.end()));
+    SetWindowTextIfOther(item(IdNumber),
+                         std::wstring(refused->typed.begin(), refused->typed.end()));
   } else {
     std::wstring shownText = value ? Wide(*value) : Wide(DefaultText(key).value_or(""));
     SetWindowTextIfOther(item(IdNumber), shownText);
@@ -223,8 +224,8 @@ void SystemPage::editChanged() {
     note = ProblemText(written);
   }
   if (!note.empty()) {
-    editor_.model().RefuseSystem(
-        key.name, {std::u16string(typed.begin(), typed.end()), std::u16string(note.begin(), note.end())});
+    editor_.model().RefuseSystem(key.name, {std::u16string(typed.begin(), typed.end()),
+                                            std::u16string(note.begin(), note.end())});
   }
   editor_.Edited();
 }
