@@ -127,7 +127,7 @@ bool EditorWindow::Create(int show) {
   Edited();
   ShowWindow(window_, show);
   // The list first, so that the arrows walk the commands at once.
-  SetFocus(GetDlgItem(window_, 1000));
+  SetFocus(GetDlgItem(window_, IdList));
   return true;
 }
 
@@ -246,7 +246,7 @@ bool EditorWindow::save() {
     HWND field = GetDlgItem(window_, refused_.front().first);
     Ask(Format(text::RefusedPending, refused_.front().second), MB_OK | MB_ICONEXCLAMATION);
     if (field) {
-      showPage(refused_.front().first >= 2000 ? 1 : 0);
+      showPage(OnSystemPage(refused_.front().first) ? 1 : 0);
       SetFocus(field);
     }
     return false;
