@@ -18,6 +18,7 @@ enum WindowControl : int {
   IdReloadQuib,
   IdClose,
   IdStatus,
+  IdApply,
   WindowControlsEnd,
 };
 static_assert(WindowControlsEnd <= CommandControls);
@@ -54,6 +55,7 @@ enum CommandControl : int {
   IdActcodeLabel,
   IdActcode,
   IdLastGesture,
+  IdNoGesture,
   IdPicture,
   IdActcodeNote,
   IdRunposLabel,
