@@ -8,10 +8,6 @@ inline constexpr int WindowControls = 100;    // the window's own, below Command
 inline constexpr int CommandControls = 1000;  // the command page's, below SystemControls
 inline constexpr int SystemControls = 2000;   // the system page's
 
-constexpr bool OnSystemPage(int id) {
-  return id >= SystemControls;
-}
-
 enum WindowControl : int {
   IdTabs = WindowControls,
   IdSave,
