@@ -504,6 +504,41 @@ TEST_F(QuibIniEndToEnd, ApplySavesThenReloadsQuibAndSaysSoInTheStatusLine) {
   EXPECT_NE(editor.Caption().front(), '*');
 }
 
+// A second start for the same file brings the first window to the front and hands it the
+// dropped path as a new command; a start for another folder's file opens its own window.
+TEST_F(QuibIniEndToEnd, ASecondStartBringsTheFirstWindowToTheFrontWithItsDroppedFile) {
+  at_.WriteSettings(kFile);
+  SettingsProgram first(at_);
+  FrontWindow front({600, 500, 900, 700});
+  ASSERT_TRUE(WaitFor([&] { return front.InFront(); }));
+  const std::string probe = at_.folder() + "probe.exe";
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION second = {};
+  std::wstring exe = Wide(at_.folder() + "QuibIni.exe");
+  std::wstring commandLine = L"\"" + exe + L"\" \"" + Wide(probe) + L"\"";
+  ASSERT_TRUE(CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             Wide(at_.folder()).c_str(), &startup, &second));
+  EXPECT_EQ(WaitForSingleObject(second.hProcess, 5000), WAIT_OBJECT_0);
+  DWORD code = 1;
+  GetExitCodeProcess(second.hProcess, &code);
+  EXPECT_EQ(code, 0u);
+  CloseHandle(second.hThread);
+  CloseHandle(second.hProcess);
+  EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == first.window(); }));
+  EXPECT_TRUE(
+      WaitFor([&] { return SettingsProgram::Text(first.control(IdDescription)) == "probe"; }));
+  EXPECT_EQ(SettingsProgram::Text(first.control(IdCmdline)), probe);
+  EXPECT_EQ(first.Caption().front(), '*');
+
+  Installation other("AnotherFolder");
+  other.InstallSettingsProgram();
+  other.WriteSettings(kFile);
+  SettingsProgram own(other);
+  EXPECT_NE(own.window(), nullptr);
+  EXPECT_NE(own.window(), first.window());
+}
+
 // A press of the left button on the control, which also brings its window to the front.
 void ClickAt(HWND control) {
   RECT r;

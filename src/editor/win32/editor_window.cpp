@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "editor/dropped_file.h"
 #include "editor/settings_merge.h"
@@ -13,12 +14,12 @@
 #include "editor/win32/save_questions.h"
 #include "editor/win32/settings_io.h"
 #include "editor/win32/system_page.h"
+#include "editor/win32/window_hand_over.h"
 #include "editor/window_fit.h"
 
 namespace quib::editor::win32 {
 namespace {
 
-constexpr wchar_t kClassName[] = L"QuibIniWindow";
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 // Functions of Windows 10 and later, looked up so that the program still starts on Windows 7.
@@ -91,9 +92,9 @@ bool EditorWindow::Create(int show) {
   cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   cls.hIcon = LoadIconW(cls.hInstance, L"MAINICON");
   cls.hIconSm = cls.hIcon;
-  cls.lpszClassName = kClassName;
+  cls.lpszClassName = kEditorWindowClass;
   RegisterClassExW(&cls);
-  window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, L"", kStyle, CW_USEDEFAULT,
+  window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kEditorWindowClass, L"", kStyle, CW_USEDEFAULT,
                             CW_USEDEFAULT, 100, 100, nullptr, nullptr, cls.hInstance, this);
   if (!window_) return false;
   screenDpi_ = DpiOf(window_);
@@ -430,6 +431,29 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       layout();
       return 0;
     }
+    case WM_COPYDATA: {
+      std::optional<HandOver> handOver =
+          ReadHandOver(*reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+      if (!handOver ||
+          CompareStringOrdinal(handOver->file.c_str(), -1, path_.c_str(), -1, TRUE) != CSTR_EQUAL) {
+        return FALSE;
+      }
+      if (IsIconic(window_)) ShowWindow(window_, SW_RESTORE);
+      SetForegroundWindow(window_);
+      // Added after the answer: the other start waits for it, and the add may ask a question.
+      if (handOver->dropped) {
+        pendingDrops_.push_back(*handOver->dropped);
+        PostMessageW(window_, kAddPendingDrops, 0, 0);
+      }
+      return TRUE;
+    }
+    case kAddPendingDrops:
+      for (std::wstring& path : std::exchange(pendingDrops_, {})) {
+        droppedPath_ = std::move(path);
+        addDropped();
+      }
+      Edited();
+      return 0;
     case WM_NEXTDLGCTL: {
       // The dialog manager moves the focus for a label's access key with this message, which
       // only a dialog's own procedure answers: to the label first, then on to its field.

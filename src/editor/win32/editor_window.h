@@ -66,6 +66,9 @@ class EditorWindow {
 
   std::wstring folder_, path_;
   std::optional<std::wstring> droppedPath_;
+  // Paths another start of the program handed over, added as new commands.
+  static constexpr UINT kAddPendingDrops = WM_APP + 1;
+  std::vector<std::wstring> pendingDrops_;
   SettingsModel model_;
   // The check reads the file with the system's tables and the user's keyboard, as Quib.exe does.
   quib::win32::Win32Cp932 codec_;
