@@ -10,6 +10,7 @@
 #include "editor/texts.h"
 #include "editor/win32/command_page.h"
 #include "editor/win32/finding_texts.h"
+#include "editor/win32/options_page.h"
 #include "editor/win32/quib_reload.h"
 #include "editor/win32/save_questions.h"
 #include "editor/win32/settings_io.h"
@@ -66,6 +67,7 @@ EditorWindow::EditorWindow(std::wstring folder, std::optional<std::wstring> drop
       path_(folder_ + L"Quib.Ini"),
       droppedPath_(std::move(droppedPath)),
       commands_(std::make_unique<CommandPage>(*this)),
+      options_(std::make_unique<OptionsPage>(*this)),
       system_(std::make_unique<SystemPage>(*this)) {}
 
 EditorWindow::~EditorWindow() {
@@ -103,7 +105,7 @@ bool EditorWindow::Create(int show) {
 
   tabs_ =
       MakeControl(window_, WC_TABCONTROLW, L"", WS_TABSTOP | WS_CLIPSIBLINGS | WS_VISIBLE, IdTabs);
-  for (std::string_view name : {text::TabCommands, text::TabSystem}) {
+  for (std::string_view name : {text::TabCommands, text::TabOptions, text::TabAllKeys}) {
     std::wstring caption = Wide(name);
     TCITEMW tab = {};
     tab.mask = TCIF_TEXT;
@@ -111,6 +113,7 @@ bool EditorWindow::Create(int show) {
     TabCtrl_InsertItem(tabs_, TabCtrl_GetItemCount(tabs_), &tab);
   }
   commands_->Create(window_);
+  options_->Create(window_);
   system_->Create(window_);
   status_ = MakeControl(window_, WC_STATICW, L"", SS_LEFT | SS_NOPREFIX | WS_VISIBLE, IdStatus);
   apply_ =
@@ -210,6 +213,7 @@ void EditorWindow::layout() {
   // Only the strip of the tab control shows: the pages lie below it, on the window itself.
   Place(tabs_, scale_, 8, 8, units.width - 16, 28);
   commands_->Layout();
+  options_->Layout();
   system_->Layout();
   const int row = units.height - kBottomRowRise, right = units.width - 16;
   Place(status_, scale_, 16, row - 4, right - 16 - 468, 40);
@@ -223,13 +227,15 @@ void EditorWindow::layout() {
 void EditorWindow::showPage(int page) {
   page_ = page;
   TabCtrl_SetCurSel(tabs_, page);
-  commands_->Show(page == 0);
-  system_->Show(page == 1);
+  commands_->Show(page == kCommandsPage);
+  options_->Show(page == kOptionsPage);
+  system_->Show(page == kAllKeysPage);
 }
 
 void EditorWindow::Edited() {
   notes_ = CheckModel(model_, checkEnvironment_);
   commands_->NotesChanged();
+  options_->NotesChanged();
   system_->NotesChanged();
   updateCaption();
   bool wakes = false;
@@ -276,8 +282,11 @@ bool EditorWindow::save() {
       showPage(0);
       commands_->Focus(*refused->entry, refused->field);
     } else {
-      showPage(1);
-      system_->Focus(refused->systemKey);
+      showPage(kOptionsPage);
+      if (!options_->Focus(refused->systemKey)) {
+        showPage(kAllKeysPage);
+        system_->Focus(refused->systemKey);
+      }
     }
     return false;
   }
@@ -368,7 +377,9 @@ bool EditorWindow::PreTranslate(const MSG& message) {
     return true;
   }
   if (message.wParam == VK_TAB || message.wParam == VK_NEXT || message.wParam == VK_PRIOR) {
-    showPage(1 - page_);  // two pages: forward and back are the same
+    const bool back =
+        message.wParam == VK_PRIOR || (message.wParam == VK_TAB && GetKeyState(VK_SHIFT) < 0);
+    showPage((page_ + (back ? kPages - 1 : 1)) % kPages);
     SetFocus(tabs_);
     return true;
   }
@@ -398,7 +409,7 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         reloadQuib(false);
       } else if (id == IdClose && code == BN_CLICKED) {
         PostMessageW(window_, WM_CLOSE, 0, 0);
-      } else if (!commands_->OnCommand(id, code)) {
+      } else if (!commands_->OnCommand(id, code) && !options_->OnCommand(id, code)) {
         system_->OnCommand(id, code);
       }
       return 0;
@@ -415,6 +426,7 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC: {
       HWND control = reinterpret_cast<HWND>(lParam);
       std::optional<COLORREF> colour = commands_->NoteColour(control);
+      if (!colour) colour = options_->NoteColour(control);
       if (!colour) colour = system_->NoteColour(control);
       if (!colour) break;
       HDC dc = reinterpret_cast<HDC>(wParam);
@@ -466,6 +478,8 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
+    case WM_DRAWITEM:
+      return options_->OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     case WM_SIZE:
       if (wParam != SIZE_MINIMIZED && tabs_) layout();
       return 0;

@@ -19,6 +19,7 @@
 namespace quib::editor::win32 {
 
 class CommandPage;
+class OptionsPage;
 class SystemPage;
 
 class EditorWindow {
@@ -83,8 +84,11 @@ class EditorWindow {
   FitRect placed_;
   Size units_{kPreferredClientWidth, kPreferredClientHeight};
   std::unique_ptr<CommandPage> commands_;
+  std::unique_ptr<OptionsPage> options_;
   std::unique_ptr<SystemPage> system_;
-  int page_ = 0;
+  // The tabs, in order.
+  static constexpr int kCommandsPage = 0, kOptionsPage = 1, kAllKeysPage = 2, kPages = 3;
+  int page_ = kCommandsPage;
 };
 
 }  // namespace quib::editor::win32

@@ -9,9 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/settings_model.h"
+#include "settings/settings_schema.h"
+
 namespace quib::editor::win32 {
 
 class EditorWindow;
+
+// A number field's text stored into the [SYSTEM] key, or kept as refused with its note.
+void StoreSystemNumber(SettingsModel& model, const SystemKey& key, const std::wstring& typed);
+std::wstring RangeOf(const SystemKey& key);
 
 class SystemPage {
  public:
