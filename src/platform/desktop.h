@@ -15,8 +15,9 @@ struct FrontWindow {
   bool shown = true;     // neither minimised, hidden nor cloaked
   bool titled = false;   // has a title bar, as a maximised window keeps and a full-screen one lacks
   Rect bounds;
-  Rect monitor;         // the monitor that holds most of it
-  std::string program;  // its executable's file name, code page 932; empty when not asked or unknown
+  Rect monitor;  // the monitor that holds most of it
+  std::string
+      program;  // its executable's file name, code page 932; empty when not asked or unknown
 };
 
 class Desktop {
