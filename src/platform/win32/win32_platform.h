@@ -165,6 +165,9 @@ class Win32Platform : public Platform {
   // popup_mouse.cpp
   LRESULT popupMouse(Form& f, UINT message, LPARAM lParam);
   RECT popupImage(const Form& f) const;
+  // shell.cpp: around a start; answers the window that was in front
+  HWND handForegroundOn(std::int32_t show);
+  void handForegroundBack(HWND previous);
   // message_box.cpp
   std::vector<HWND> beginModal();
   void endModal(const std::vector<HWND>& disabled);
