@@ -13,9 +13,8 @@ std::string_view WithoutBlanks(std::string_view s) {
 bool NamesProgram(std::string_view list, std::string_view program) {
   bool named = false;
   if (program.empty()) return false;
-  ForEachProgramName(list, [&](std::string_view name) {
-    named = named || SameNameIgnoringCase(name, program);
-  });
+  ForEachProgramName(
+      list, [&](std::string_view name) { named = named || SameNameIgnoringCase(name, program); });
   return named;
 }
 
@@ -38,7 +37,8 @@ ProgramNameFault FaultOf(std::string_view name) {
       ++i;
     } else if (kPath.find(c) != std::string_view::npos) {
       return ProgramNameFault::Path;
-    } else if (static_cast<unsigned char>(c) < 0x20 || kForbidden.find(c) != std::string_view::npos) {
+    } else if (static_cast<unsigned char>(c) < 0x20 ||
+               kForbidden.find(c) != std::string_view::npos) {
       return ProgramNameFault::BadCharacter;
     }
   }

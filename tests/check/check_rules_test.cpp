@@ -134,8 +134,8 @@ TEST(CheckRules, NoWarningWhereTheSettingDoesWhatItSays) {
       "[SYSTEM]\r\nTRIGGER3=1\r\nTRIGGER1=0\r\nSELECTKEY=4\r\n" + kCmd0,
       "[SYSTEM]\r\nINTERVAL=3000\r\nNUTRAL=7\r\nRUNX1=-2147483647\r\n" + kCmd0,
       // "ソ" ends in the byte of "\\": a name, not a path.
-      "[SYSTEM]\r\nFULLSCREENOFF=1\r\nMONITORS=1\r\nEXCLUDEPROGRAMS= game.exe ;;" +
-          Sjis("ソフト") + ".EXE;\r\n" + kCmd0,
+      "[SYSTEM]\r\nFULLSCREENOFF=1\r\nMONITORS=1\r\nEXCLUDEPROGRAMS= game.exe ;;" + Sjis("ソフト") +
+          ".EXE;\r\n" + kCmd0,
       "[SYSTEM]\r\n",
   };
   for (const std::string& ini : cases) {
