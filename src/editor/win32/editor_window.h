@@ -50,6 +50,8 @@ class EditorWindow {
   void ClearRefused(int control);
   std::optional<std::wstring> Refused(int control) const;
   int Ask(std::wstring_view text, UINT buttons);
+  // The program that was in front when this one started, for EXCLUDEPROGRAMS; empty when none.
+  const std::string& programInFront() const { return programInFront_; }
   std::wstring ReadLink();
 
  private:
@@ -68,6 +70,7 @@ class EditorWindow {
   void reloadQuib(bool applying);
   void reopen(const std::string& bytes);
 
+  std::string programInFront_;
   std::wstring folder_, path_;
   std::optional<std::wstring> droppedPath_;
   SettingsModel model_;

@@ -2,8 +2,7 @@
 // pointer, the windows and the monitors all come in the same physical pixels.
 #include <dwmapi.h>
 
-#include "platform/win32/code_page.h"
-#include "platform/win32/handles.h"
+#include "platform/win32/program_name.h"
 #include "platform/win32/win32_platform.h"
 
 namespace quib::win32 {
@@ -42,23 +41,6 @@ bool IsCloaked(HWND window) {
          cloaked != 0;
 }
 
-// The limited right is granted for elevated programs too, so a program of higher integrity is
-// named as well; a name that code page 932 cannot spell is unknown, not a look-alike.
-std::string ProgramName(DWORD process) {
-  HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
-  if (!handle) return {};
-  wchar_t path[MAX_PATH * 2] = {};
-  DWORD size = MAX_PATH * 2;
-  const BOOL ok = QueryFullProcessImageNameW(handle, 0, path, &size);
-  CloseHandle(handle);
-  if (!ok) return {};
-  std::wstring_view full(path, size);
-  const std::size_t slash = full.find_last_of(L"\\/");
-  bool lossy = false;
-  std::string name = Encode(CodePage932, full.substr(slash + 1), &lossy);
-  return lossy ? std::string() : name;
-}
-
 }  // namespace
 
 std::optional<Rect> Win32Platform::MonitorAt(Point p) {
@@ -77,7 +59,7 @@ std::optional<FrontWindow> Win32Platform::WindowInFront(bool withProgram) {
   RECT bounds = {};
   if (GetWindowRect(window, &bounds)) front.bounds = FromRect(bounds);
   front.monitor = MonitorRect(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST)).value_or(Rect{});
-  if (withProgram && !front.ours) front.program = ProgramName(process);
+  if (withProgram && !front.ours) front.program = ProgramFileName(process);
   return front;
 }
 
