@@ -49,7 +49,7 @@ void RunHotKeyStage(Quib& q) {
       front = QuietForWindowInFront(q) ? FrontTest::Quiet : FrontTest::Active;
     }
     if (front == FrontTest::Quiet) continue;
-    e.ActionSource = 2;
+    e.ActionSource = action_source::HotKey;
     LaunchCommand(q, i, entry.DISCRIPTION);
   }
 }
@@ -94,7 +94,7 @@ void EvaluateGesture(Quib& q) {
   const std::int32_t threshold = q.derived.threshold;
   if (e.GestureSpan.x <= threshold && e.GestureSpan.y <= threshold) return;
   DispatchMouseAction(q);
-  if (q.system.MODE == 2) {
+  if (q.system.MODE == mode::ShowTrace) {
     DrawTraceDisplay(q, e.PathLength);
     q.PopupReshow = 1;
   }
@@ -123,11 +123,11 @@ void Timer1Timer(Quib& q) {
   if (s.TRIGGER2 == 1 && !WithTimer1Stopped(q, [&] { RunHotKeyStage(q); })) return;
   if (s.TRIGGER3 == 1 && !WithTimer1Stopped(q, [&] { RunScreenEdgeStage(q); })) return;
 
-  e.ActionSource = 1;
+  e.ActionSource = action_source::Gesture;
   const bool serviceHeld = s.TRIGGER4 == 1 && ChordComplete(p, e.ServiceChord);
   if (serviceHeld) {
     e.ServiceGesture = 1;
-    e.ActionSource = 4;
+    e.ActionSource = action_source::ServiceChord;
   }
 
   // With TRIGGER1 off the selection chord's keys count as up.
