@@ -124,18 +124,17 @@ void ProgramNames(CheckContext& c, const SystemKey& key, std::string_view list) 
     const std::string quoted = c.Quoted(ShownName(name));
     switch (FaultOf(name)) {
       case ProgramNameFault::Path:
-        c.Add(Severity::Error, "program-name-path", std::string(kSystem), std::string(key.name),
+        c.Add(Code("program-name-path"), std::string(kSystem), std::string(key.name),
               quoted +
                   " is a path: write the program's file name alone, such as \"game.exe\"; "
                   "as written it never matches a program");
         return;
       case ProgramNameFault::BadCharacter:
-        c.Add(Severity::Error, "program-name-invalid", std::string(kSystem), std::string(key.name),
+        c.Add(Code("program-name-invalid"), std::string(kSystem), std::string(key.name),
               quoted + " holds a character no file name can hold, so it never matches a program");
         return;
       case ProgramNameFault::NoExtension:
-        c.Add(Severity::Warning, "program-name-no-extension", std::string(kSystem),
-              std::string(key.name),
+        c.Add(Code("program-name-no-extension"), std::string(kSystem), std::string(key.name),
               quoted +
                   " has no extension: the whole file name is compared, such as "
                   "\"game.exe\", so it never matches a program");

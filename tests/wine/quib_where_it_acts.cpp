@@ -97,13 +97,13 @@ TEST_F(TwoMonitors, CornersAndEdgesCountOnlyWhereThePointerStops) {
   ASSERT_TRUE(WaitFor([&] { return small.InFront(); }));
   KeyDown(VK_F24);
   KeyUp(VK_F24);
-  CornerPress({w - 1, 0});  // the primary's top-right pixel: the top edge goes on across
+  CornerPress({w - 1, 0});    // the primary's top-right pixel: the top edge goes on across
   CornerPress({w - 1, 300});  // the border the pointer passes over to the second monitor
   Sleep(600);
   EXPECT_EQ(at_.ProbeRecords().size(), 0u) << at_.ProbeLog();
   CornerPress({right - 1, 0});
   ASSERT_TRUE(at_.WaitForProbeRecords(1)) << at_.ProbeLog();
-  Sleep(600);  // a start is followed by half a second in which no press is seen
+  Sleep(600);                    // a start is followed by half a second in which no press is seen
   CornerPress({w - 1, h - 50});  // below the shorter second monitor the pointer stops
   ASSERT_TRUE(at_.WaitForProbeRecords(2)) << at_.ProbeLog();
   const auto records = at_.ProbeRecords();
