@@ -79,18 +79,18 @@ void CheckEncoding(CheckContext& c, std::string_view fileBytes, const quib::Cp93
     case quib::FileEncoding::Utf16Be:
     case quib::FileEncoding::Utf8Signature: {
       if (encoding == quib::FileEncoding::Utf8Signature) {
-        c.Add(Severity::Info, "utf8-signature", "", "",
+        c.Add(Code("utf8-signature"), "", "",
               "the file is UTF-8 with its mark; the program reads its texts in code page 932 and "
               "writes it back in UTF-8 with the mark");
       } else {
-        c.Add(Severity::Info, "utf16-file", "", "",
+        c.Add(Code("utf16-file"), "", "",
               "the file is UTF-16; the program reads its texts in code page 932 and writes it "
               "back in UTF-16");
       }
       const std::vector<LineName> names = LineNames(text.text);
       for (std::size_t line : text.lossyLines) {
         const LineName& at = names[line];
-        c.Add(Severity::Warning, "character-lost", at.section, at.key,
+        c.Add(Code("character-lost"), at.section, at.key,
               "line " + std::to_string(line + 1) +
                   " holds a character that code page 932 cannot spell; the program reads it "
                   "as \"?\"");
@@ -100,7 +100,7 @@ void CheckEncoding(CheckContext& c, std::string_view fileBytes, const quib::Cp93
     case quib::FileEncoding::Cp932:
       // Notepad saves a new file so; its bytes are never guessed at, only pointed out.
       if (LooksLikeUtf8(fileBytes)) {
-        c.Add(Severity::Warning, "utf8-file", "", "",
+        c.Add(Code("utf8-file"), "", "",
               "the file looks like UTF-8 without its mark; the program reads its bytes as code "
               "page 932, so every text beyond ASCII shows garbled: save it again as \"UTF-8 "
               "with BOM\" (Notepad: Save As, Encoding) or as \"ANSI\" (Shift_JIS)");
@@ -108,7 +108,7 @@ void CheckEncoding(CheckContext& c, std::string_view fileBytes, const quib::Cp93
       break;
   }
   if (std::size_t binary = BinaryBytes(fileBytes)) {
-    c.Add(Severity::Warning, "binary-content", "", "",
+    c.Add(Code("binary-content"), "", "",
           "the file holds " + std::to_string(binary) +
               " control bytes that no text holds; is it a settings file?");
   }

@@ -4,9 +4,11 @@
 #include <commdlg.h>
 #include <shlobj.h>
 
+#include "editor/gesture_trial.h"
 #include "editor/hot_key_text.h"
 #include "editor/no_gesture.h"
 #include "editor/start_summary.h"
+#include "editor/system_value.h"
 #include "editor/texts.h"
 #include "editor/trace_picture.h"
 #include "editor/win32/control_ids.h"
@@ -15,6 +17,7 @@
 #include "platform/shortcut_text.h"
 #include "platform/win32/key_names.h"
 #include "settings/integer_syntax.h"
+#include "settings/settings_schema.h"
 
 namespace quib::editor::win32 {
 namespace {
@@ -133,7 +136,11 @@ void CommandPage::Create(HWND parent) {
   add(WC_EDITW, L"", edit, IdActcode, WS_EX_CLIENTEDGE);
   add(WC_BUTTONW, Wide(text::NoGesture), button, IdNoGesture);
   add(WC_BUTTONW, Wide(text::UseLastGesture), button, IdLastGesture);
-  add(WC_STATICW, L"", SS_OWNERDRAW, IdPicture);
+  controls_.push_back(pad_.Create(parent, IdPad));
+  add(WC_STATICW, Wide(text::PadLabel), SS_CENTER | SS_NOPREFIX, IdPadLabel);
+  controls_.push_back(trial_.Create(parent, IdTrial));
+  add(WC_STATICW, Wide(text::TrialLabel), SS_CENTER | SS_NOPREFIX, IdTrialLabel);
+  add(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, IdTrialResult);
   note(IdActcodeNote);
   label(text::LabelRunpos, IdRunposLabel);
   add(WC_STATICW, L"", SS_ETCHEDFRAME, IdRunposFrame);
@@ -216,8 +223,13 @@ void CommandPage::Layout() {
   Place(item(IdNoGesture), s, r + 232, top, 56, 26);
   Place(item(IdLastGesture), s, r + 292, top, 180 + rw, 26);
   Place(item(IdActcodeNote), s, r + 108, top + 28, 364 + rw, 18);
-  Place(item(IdPicture), s, r + 108, top + 50, kPadSide, kPadSide);
-  const int cells = top + 58 + kPadSide;
+  Place(item(IdPad), s, r + 108, top + 50, kPadSide, kPadSide);
+  Place(item(IdPadLabel), s, r + 88, top + 52 + kPadSide, kPadSide + 40, 18);
+  const int trialX = r + 108 + kPadSide + 40;
+  Place(item(IdTrial), s, trialX, top + 50, kPadSide, kPadSide);
+  Place(item(IdTrialLabel), s, trialX - 20, top + 52 + kPadSide, kPadSide + 40, 18);
+  Place(item(IdTrialResult), s, r + 108, top + 74 + kPadSide, 364 + rw, 36);
+  const int cells = top + 118 + kPadSide;
   Place(item(IdRunposLabel), s, r, cells + 4, 106, 20);
   Place(item(IdRunposFrame), s, r + 108, cells, 118, 82);
   for (int k = 0; k < 9; ++k) {
@@ -280,6 +292,7 @@ void CommandPage::fillList() {
     std::wstring name = Wide(CutAtCharacter(model.Text(n, CommandField::DISCRIPTION),
                                             Info(CommandField::DISCRIPTION).byteLimit));
     std::wstring starts = Wide(StartSummary(model, n));
+    if (model.Wakes(n)) starts = Wide(text::WakingMark) + L" " + starts;
     ListView_SetItemText(list, i, 0, number.data());
     ListView_SetItemText(list, i, 1, name.data());
     ListView_SetItemText(list, i, 2, starts.data());
@@ -300,12 +313,16 @@ void CommandPage::loadFields() {
   EnableWindow(item(IdDelete), any);
   EnableWindow(item(IdUp), any && *selected_ > 0);
   EnableWindow(item(IdDown), any && *selected_ + 1 < model.commandCount());
+  // A refused text stays in its field, as typed, until the field takes a value.
   for (const EditField& e : kEdits) {
-    editor_.ClearRefused(e.id);
-    SetWindowTextIfOther(item(e.id),
-                         any ? Wide(model.command(*selected_)[e.field].value_or("")) : L"");
+    std::wstring shown;
+    if (any) {
+      const std::optional<RefusedText>& refused = model.Refused(*selected_, e.field);
+      shown = refused ? std::wstring(refused->typed.begin(), refused->typed.end())
+                      : Wide(model.command(*selected_)[e.field].value_or(""));
+    }
+    SetWindowTextIfOther(item(e.id), shown);
   }
-  editor_.ClearRefused(IdHotkey);
   int show = -1, position = 0;
   bool tray = false;
   std::string runpos = "000000000", hotkey;
@@ -365,6 +382,7 @@ void CommandPage::fieldNotes() {
     findings = editor_.notes().commands[*selected_].findings;
   }
   std::wstring all;
+  if (selected_ && editor_.model().Wakes(*selected_)) all = Wide(text::WakingNote) + L"\r\n";
   for (const Finding& f : findings) {
     all += SeverityText(f.severity) + L": " + FindingText(f) + L"\r\n    " + Utf8Wide(f.message) +
            L"\r\n";
@@ -393,12 +411,25 @@ void CommandPage::fieldNotes() {
     }
     setNote(n.note, text, colour);
   }
-  for (const EditField& e : kEdits) {
-    if (std::optional<std::wstring> refused = editor_.Refused(e.id))
-      setNote(e.note, *refused, kErrorColour);
+  if (!selected_) return;
+  for (const FieldNote& n : kNotes) {
+    if (const std::optional<RefusedText>& refused = editor_.model().Refused(*selected_, n.field))
+      setNote(n.note, std::wstring(refused->note.begin(), refused->note.end()), kErrorColour);
   }
-  if (std::optional<std::wstring> refused = editor_.Refused(IdHotkey))
-    setNote(IdHotkeyNote, *refused, kErrorColour);
+}
+
+void CommandPage::Focus(std::size_t index, CommandField field) {
+  Select(index);
+  for (const EditField& e : kEdits) {
+    if (e.field == field) SetFocus(item(e.id));
+  }
+  if (field == CommandField::HOTKEY) SetFocus(item(IdHotkey));
+}
+
+void CommandPage::refuse(CommandField field, std::wstring_view typed, std::wstring note) {
+  editor_.model().Refuse(
+      *selected_, field,
+      {std::u16string(typed.begin(), typed.end()), std::u16string(note.begin(), note.end())});
 }
 
 std::optional<COLORREF> CommandPage::NoteColour(HWND control) const {
@@ -417,32 +448,66 @@ void CommandPage::setField(CommandField field, const std::string& value) {
 
 void CommandPage::editText(int id, CommandField field) {
   if (!selected_ || loading_) return;
-  std::optional<std::string> value = ToCp932(WindowText(item(id)));
+  std::wstring typed = WindowText(item(id));
+  std::optional<std::string> value = ToCp932(typed);
   ValueProblem problem =
       value ? editor_.model().SetText(*selected_, field, *value) : ValueProblem::None;
   if (!value) {
-    editor_.SetRefused(id, Wide(text::RefusedCharacter));
+    refuse(field, typed, Wide(text::RefusedCharacter));
   } else if (problem != ValueProblem::None) {
-    editor_.SetRefused(id, ProblemText(problem));
-  } else {
-    editor_.ClearRefused(id);
+    refuse(field, typed, ProblemText(problem));
   }
   if (field == CommandField::ACTCODE) drawPicture();
   editor_.Edited();
 }
 
 void CommandPage::drawPicture() {
-  std::int32_t nutral =
-      ParseStrictInteger(editor_.model().SystemText("NUTRAL").value_or("5")).value_or(5);
-  std::string code = selected_ ? editor_.model().Text(*selected_, CommandField::ACTCODE) : "";
-  DrawTracePicture(picture_, code, editor_.scale()(kPadSide) - 4, nutral);
-  InvalidateRect(item(IdPicture), nullptr, FALSE);
+  const SettingsModel& model = editor_.model();
+  auto value = [&](std::string_view name) {
+    return IntegerValue(*FindSystemKey(name), model.SystemText(name)).value_or(0);
+  };
+  // NUTRAL is kept as text and converted strictly after the commands.
+  const std::int32_t nutral =
+      ParseStrictInteger(
+          model.SystemText("NUTRAL").value_or(std::string(FindSystemKey("NUTRAL")->defaultText)))
+          .value_or(0);
+  const std::int32_t interval = value("INTERVAL"), threshold = value("SENMIN");
+  pad_.SetRules(interval, nutral, threshold);
+  trial_.SetRules(interval, nutral, threshold);
+  pad_.ShowTrace(selected_ ? model.Text(*selected_, CommandField::ACTCODE) : "");
 }
 
-bool CommandPage::OnDrawItem(const DRAWITEMSTRUCT& draw) {
-  if (draw.CtlID != IdPicture) return false;
-  picture_.Paint(draw.hDC, 0, 0);
-  return true;
+void CommandPage::strokeFinished(int id) {
+  const SettingsModel& model = editor_.model();
+  if (id == IdPad) {
+    if (pad_.trace().empty()) {
+      SetWindowTextW(item(IdTrialResult), Wide(text::PadTooSmall).c_str());
+    } else if (selected_) {
+      SetWindowTextW(item(IdTrialResult), L"");
+      SetWindowTextW(item(IdActcode), Wide(pad_.trace()).c_str());  // its change notice stores it
+    }
+    return;
+  }
+  const std::string& trace = trial_.trace();
+  std::wstring result;
+  if (trace.empty()) {
+    result = Wide(text::TrialTooSmall);
+  } else {
+    const int cell = trial_.startCell();
+    result = Format(text::TrialTrace, Wide(trace));
+    if (cell != 0) result += Format(text::TrialCell, std::to_wstring(cell));
+    // Looked up as the program looks it up, in the table as it stands here; nothing starts.
+    if (std::optional<std::size_t> match = CommandForTrace(model, trace, cell)) {
+      std::wstring name = L"CMD" + std::to_wstring(*match) + L"\u300C" +
+                          Wide(model.Text(*match, CommandField::DISCRIPTION)) + L"\u300D";
+      result += Format(text::TrialWould, name);
+    } else {
+      result += Wide(text::TrialNone);
+    }
+    if (!SwitchIsOn(*FindSystemKey("TRIGGER1"), model.SystemText("TRIGGER1")))
+      result += L"\r\n" + Wide(text::TrialGesturesOff);
+  }
+  SetWindowTextW(item(IdTrialResult), result.c_str());
 }
 
 void CommandPage::hotKeyChanged() {
@@ -454,11 +519,10 @@ void CommandPage::hotKeyChanged() {
   if (key.code == 0) return;  // a modifier held alone, on its way to a whole combination
   std::optional<std::string> text = HotKeyText(key, quib::win32::LayoutKeyName);
   if (!text) {
-    editor_.SetRefused(IdHotkey, Wide(text::RefusedHotkey));
+    refuse(CommandField::HOTKEY, L"", Wide(text::RefusedHotkey));
     editor_.Edited();
     return;
   }
-  editor_.ClearRefused(IdHotkey);
   SetWindowTextW(item(IdHotkeyText), (L"HOTKEY=" + Wide(*text)).c_str());
   setField(CommandField::HOTKEY, *text);
 }
@@ -557,6 +621,10 @@ bool CommandPage::OnCommand(int id, int code) {
     return true;
   }
   switch (id) {
+    case IdPad:
+    case IdTrial:
+      if (code == kStrokeFinished) strokeFinished(id);
+      return true;
     case IdAdd:
     case IdDuplicate:
     case IdDelete:
@@ -602,7 +670,6 @@ bool CommandPage::OnCommand(int id, int code) {
     case IdClearHotkey:
       SendMessageW(item(IdHotkey), HKM_SETHOTKEY, 0, 0);
       SetWindowTextW(item(IdHotkeyText), L"");
-      editor_.ClearRefused(IdHotkey);
       setField(CommandField::HOTKEY, "");
       return true;
     default:

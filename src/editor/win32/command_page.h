@@ -5,10 +5,12 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/command_keys.h"
-#include "platform/win32/gdi_canvas.h"
+#include "editor/win32/gesture_pad.h"
 
 namespace quib::editor::win32 {
 
@@ -29,13 +31,14 @@ class CommandPage {
   // The model was replaced (a save, a reload): the list again, the selection where it was.
   void Reload();
   void Select(std::size_t index);
+  // The entry selected and the field of the key in front, for a value it refused.
+  void Focus(std::size_t index, CommandField field);
   // After an edit: the summaries of the list and the notes beside the fields.
   void NotesChanged();
   std::optional<std::size_t> selected() const { return selected_; }
 
   bool OnCommand(int id, int code);
   bool OnNotify(const NMHDR& header);
-  bool OnDrawItem(const DRAWITEMSTRUCT& item);
   // The text colour of a note, or nullopt for a control that is no note.
   std::optional<COLORREF> NoteColour(HWND control) const;
 
@@ -44,6 +47,7 @@ class CommandPage {
   void fillList();
   void loadFields();
   void editText(int id, CommandField field);
+  void refuse(CommandField field, std::wstring_view typed, std::wstring note);
   void setField(CommandField field, const std::string& value);
   void setNote(int id, const std::wstring& text, COLORREF colour);
   void fieldNotes();
@@ -61,7 +65,8 @@ class CommandPage {
   std::vector<HWND> controls_;
   std::optional<std::size_t> selected_;
   bool loading_ = false;  // the fields are being filled from the model, not edited
-  quib::win32::GdiCanvas picture_;
+  void strokeFinished(int id);
+  GesturePad pad_{GesturePad::Kind::Record}, trial_{GesturePad::Kind::Trial};
   HFONT codeFont_ = nullptr;  // the gesture field's
   std::vector<std::pair<int, COLORREF>> noteColours_;
 };
