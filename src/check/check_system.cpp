@@ -24,7 +24,7 @@ constexpr const SystemKey& kWinSelectKey = SystemKeyNamed("WINSELECTKEY");
 constexpr std::int32_t kLongInterval = 3000;
 
 constexpr std::string_view kStopsTheLoad =
-    "the load stops here with \"範囲ﾁｪｯｸｴﾗｰ\": later settings keep their defaults, no command "
+    "the load stops here with \"範囲ﾁｪｯｸｴﾗｰ\": later settings keep the values they had, no command "
     "loads, and at start-up the engine stays off";
 constexpr std::string_view kStopsAfterCommands =
     " after the commands are loaded, and at start-up the engine stays off";
@@ -102,8 +102,8 @@ void SayOutcome(CheckContext& c, const SystemKey& key, std::int32_t read, const 
     c.Add(Code("switch-value"), section, name, value + " counts as off: a switch is on only at 1");
   } else if (key.value == ValueKind::Choice && !IsChoice(key, r.value)) {
     c.Add(Code("choice-unknown"), section, name,
-          value + " is none of the values " + std::to_string(key.min) + " to " +
-              std::to_string(key.max) + " that mean something: it does nothing");
+          value + " is none of the key's choices, " + std::to_string(key.min) + " to " +
+              std::to_string(key.max));
   }
 }
 
