@@ -23,7 +23,7 @@ constexpr const SystemKey& kWinSelectKey = SystemKeyNamed("WINSELECTKEY");
 constexpr std::int32_t kLongInterval = 3000;
 
 constexpr std::string_view kStopsTheLoad =
-    "the load stops here with \"範囲ﾁｪｯｸｴﾗｰ\": later settings keep their defaults, no command "
+    "the load stops here with \"範囲ﾁｪｯｸｴﾗｰ\": later settings keep the values they had, no command "
     "loads, and at start-up the engine stays off";
 constexpr std::string_view kStopsAfterCommands =
     " after the commands are loaded, and at start-up the engine stays off";

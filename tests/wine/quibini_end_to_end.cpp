@@ -306,6 +306,8 @@ TEST_F(QuibIniEndToEnd, TheReloadButtonPressesQuibsReloadOrSaysItIsNotRunning) {
       << BoxText(busy);
   Answer(busy, IDOK);
   Answer(box, IDOK);
+  // The second click was never posted: no second box follows the first.
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
   EXPECT_EQ(quib.WaitForBox("QUIB プログラム読込", 1000ms), nullptr);
 }
 
