@@ -73,12 +73,20 @@ std::vector<LineName> LineNames(std::string_view text) {
 }  // namespace
 
 void CheckEncoding(CheckContext& c, std::string_view fileBytes, const quib::Cp932Text& text) {
-  switch (quib::EncodingOf(fileBytes)) {
+  const quib::FileEncoding encoding = quib::EncodingOf(fileBytes);
+  switch (encoding) {
     case quib::FileEncoding::Utf16Le:
-    case quib::FileEncoding::Utf16Be: {
-      c.Add(Code("utf16-file"), "", "",
-            "the file is UTF-16; the program reads its texts in code page 932 and writes it "
-            "back in UTF-16");
+    case quib::FileEncoding::Utf16Be:
+    case quib::FileEncoding::Utf8Signature: {
+      if (encoding == quib::FileEncoding::Utf8Signature) {
+        c.Add(Code("utf8-signature"), "", "",
+              "the file is UTF-8 with its mark; the program reads its texts in code page 932 and "
+              "writes it back in UTF-8 with the mark");
+      } else {
+        c.Add(Code("utf16-file"), "", "",
+              "the file is UTF-16; the program reads its texts in code page 932 and writes it "
+              "back in UTF-16");
+      }
       const std::vector<LineName> names = LineNames(text.text);
       for (std::size_t line : text.lossyLines) {
         const LineName& at = names[line];
@@ -89,17 +97,13 @@ void CheckEncoding(CheckContext& c, std::string_view fileBytes, const quib::Cp93
       }
       return;
     }
-    case quib::FileEncoding::Utf8Signature:
-      c.Add(Code("utf8-file"), "", "",
-            "the file is UTF-8 (it starts with a UTF-8 signature); the program reads its bytes "
-            "as code page 932, so every text beyond ASCII will show garbled: save it as "
-            "Shift_JIS");
-      break;
     case quib::FileEncoding::Cp932:
+      // Notepad saves a new file so; its bytes are never guessed at, only pointed out.
       if (LooksLikeUtf8(fileBytes)) {
         c.Add(Code("utf8-file"), "", "",
-              "the file looks like UTF-8; the program reads its bytes as code page 932, so "
-              "every text beyond ASCII will show garbled: save it as Shift_JIS");
+              "the file looks like UTF-8 without its mark; the program reads its bytes as code "
+              "page 932, so every text beyond ASCII shows garbled: save it again as \"UTF-8 "
+              "with BOM\" (Notepad: Save As, Encoding) or as \"ANSI\" (Shift_JIS)");
       }
       break;
   }

@@ -6,7 +6,7 @@
 namespace quib::editor {
 namespace {
 
-constexpr std::string_view kStarts[] = {"TRIGGER1", "TRIGGER2", "TRIGGER3", "TRIGGER5"};
+constexpr std::string_view kStarts[] = {"TRIGGER1", "TRIGGER2", "TRIGGER3", "MONITORS", "TRIGGER5"};
 constexpr std::string_view kGestures[] = {"SELECTKEY", "MODE", "NUTRAL", "SENMIN", "INTERVAL"};
 constexpr std::string_view kServices[] = {
     "TRIGGER4",    "WINSELECTKEY", "WinService1", "WinService2", "WinService3",
@@ -14,6 +14,7 @@ constexpr std::string_view kServices[] = {
 constexpr std::string_view kMessages[] = {"PRGERRMSG",  "ACTERRMSG", "RUNOPTION",
                                           "SYSTEMICON", "HINT",      "LINKFLG"};
 constexpr std::string_view kRegions[] = {"RUN", "HOOL"};
+constexpr std::string_view kQuiet[] = {"FULLSCREENOFF", "EXCLUDEPROGRAMS"};
 
 constexpr OptionGroup kGroups[] = {
     {text::GroupStarts, kStarts, OptionShape::Keys, 0},
@@ -21,6 +22,7 @@ constexpr OptionGroup kGroups[] = {
     {text::GroupServices, kServices, OptionShape::Services, 1},
     {text::GroupMessages, kMessages, OptionShape::Keys, 1},
     {text::GroupRegions, kRegions, OptionShape::Regions, 2},
+    {text::GroupQuiet, kQuiet, OptionShape::Keys, 2},
 };
 
 constexpr OptionRegion kRegionKeys[] = {

@@ -4,6 +4,8 @@
 
 #include "driver.h"
 #include "editor/win32/control_ids.h"
+#include "platform/shortcut_text.h"
+#include "platform/win32/key_names.h"
 #include "settings/settings_schema.h"
 
 // After driver.h, which brings <windows.h>.
@@ -305,6 +307,8 @@ TEST_F(QuibIniEndToEnd, TheReloadButtonPressesQuibsReloadOrSaysItIsNotRunning) {
       << BoxText(busy);
   Answer(busy, IDOK);
   Answer(box, IDOK);
+  // The second click was never posted: no second box follows the first.
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
   EXPECT_EQ(quib.WaitForBox("QUIB プログラム読込", 1000ms), nullptr);
 }
 
@@ -705,6 +709,41 @@ TEST_F(QuibIniEndToEnd, ANewUserSetsUpAGestureAHotKeyACornerAndARegionThroughThe
   EXPECT_EQ(records[0].arguments, "gesture");
   EXPECT_EQ(records[1].arguments, "hotkey");
   EXPECT_EQ(records[2].arguments, "corner");
+}
+
+// The check reads a hot key with the names of the keyboard in use, as Quib.exe reads it, and says
+// so in Japanese: "@" has a key of its own on a Japanese keyboard and none on a US one.
+TEST_F(QuibIniEndToEnd, AHotKeysNoteFollowsTheKeyboardInUse) {
+  at_.WriteSettings("[CMD0]\r\nCMDLINE=calc.exe\r\nACTCODE=Rl\r\nHOTKEY=Ctrl+@\r\n");
+  const bool quibReadsIt = ParseShortCutText("Ctrl+@", quib::win32::LayoutKeyName).code != 0;
+  SettingsProgram editor(at_);
+  ASSERT_NE(editor.window(), nullptr);
+  const std::string note = SettingsProgram::Text(editor.control(IdHotkeyNote));
+  EXPECT_EQ(note.find("ホットキーとして読めません") == std::string::npos, quibReadsIt) << note;
+}
+
+TEST_F(QuibIniEndToEnd, ASystemValueRefusedStaysRefusedAfterAnotherKeyIsSelected) {
+  at_.WriteSettings(kFile);
+  SettingsProgram editor(at_);
+  ASSERT_TRUE(BringToFront(editor.window()));
+  Press({VK_CONTROL}, VK_TAB);
+  Press({}, VK_TAB);
+  TypeText("INTE");
+  ASSERT_TRUE(
+      WaitFor([&] { return SettingsProgram::Text(editor.control(IdKeyName)) == "INTERVAL"; }));
+  editor.SetText(IdNumber, "-5");
+  ClickAt(editor.control(IdKeyList));
+  Sleep(1500);  // past the list's incremental search of "INTE"
+  TypeText("MODE");
+  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdKeyName)) == "MODE"; }))
+      << SettingsProgram::Text(editor.control(IdKeyName));
+  Press({VK_CONTROL}, 'S');
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find("[SYSTEM] の INTERVAL"), std::string::npos) << BoxText(box);
+  Answer(box, IDOK);
+  EXPECT_EQ(at_.SettingsBytes(), Cp932(kFile));
+  EXPECT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdNumber)) == "-5"; }));
 }
 
 // The pictures of both pages for the guides, and what they must show: the trace picture in the

@@ -87,6 +87,8 @@ enum SystemControl : int {
   IdNumber,
   IdResetDefault,
   IdKeyNote,
+  IdAddProgramInFront,
+  IdPickRunningProgram,
   SystemControlsEnd,
 };
 static_assert(SystemControlsEnd <= OptionControls);

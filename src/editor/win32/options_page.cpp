@@ -22,6 +22,11 @@ constexpr COLORREF kErrorColour = RGB(192, 0, 0), kWarningColour = RGB(160, 96, 
 constexpr int kColumnGap = 12, kInset = 10, kTitle = 20, kRowGap = 2, kGroupGap = 8, kField = 24,
               kNumberWidth = 80, kStroke = 26, kNoteHeight = 14, kPictureHeight = 200;
 
+// A key typed into an edit: a number, or a list of program names.
+bool IsField(const SystemKey& key) {
+  return key.value == ValueKind::Number || key.value == ValueKind::ProgramNames;
+}
+
 std::size_t SchemaIndex(const SystemKey& key) {
   return static_cast<std::size_t>(&key - SystemKeys.data());
 }
@@ -79,13 +84,13 @@ void OptionsPage::Create(HWND parent) {
           SendMessageW(k.control, CB_SETITEMDATA, static_cast<WPARAM>(at),
                        static_cast<LPARAM>(c.value));
         }
-      } else {
+      } else if (IsField(*key)) {
         k.label = add(WC_STATICW, MeaningText(*key), SS_LEFT | SS_NOPREFIX, label);
         k.control = add(WC_EDITW, L"", WS_TABSTOP | ES_AUTOHSCROLL, control, WS_EX_CLIENTEDGE);
       }
-      // Only a number has a note: its range, or why it refuses what it holds; the list of all
-      // keys shows the check's findings on every key.
-      if (key->value == ValueKind::Number)
+      // Only a field has a note: a number's range, or why it refuses what it holds; the list
+      // of all keys shows the check's findings on every key.
+      if (IsField(*key))
         k.note = add(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, OptionNoteId(k.schemaIndex));
       keys_.push_back(std::move(k));
     }
@@ -155,6 +160,12 @@ void OptionsPage::Layout() {
         // Its range, or why the field refuses what it holds.
         Place(k.note, s, x, at + height, inner, kNoteHeight);
         at += height + kNoteHeight;
+      } else if (k.key->value == ValueKind::ProgramNames) {
+        const int height = measure(k.label, WindowText(k.label), inner);
+        Place(k.label, s, x, at, inner, height);
+        Place(k.control, s, x, at + height, inner, kField);
+        Place(k.note, s, x, at + height + kField, inner, kNoteHeight);
+        at += height + kField + kNoteHeight;
       } else {
         const int height = measure(k.label, WindowText(k.label), inner);
         Place(k.label, s, x, at, inner, height);
@@ -222,7 +233,7 @@ void OptionsPage::load() {
         note += (note.empty() ? L"" : L" ") + FindingText(f);
         if (f.severity == Severity::Error) colour = kErrorColour;
       }
-      if (k.key->value == ValueKind::Number) {
+      if (IsField(*k.key)) {
         SetWindowTextIfOther(k.control,
                              value ? Wide(*value) : Wide(DefaultText(*k.key).value_or("")));
       }
@@ -241,7 +252,7 @@ void OptionsPage::load() {
       SendMessageW(k.control, CB_SETCURSEL, static_cast<WPARAM>(selection), 0);
     }
     if (!k.note) continue;
-    if (note.empty()) {
+    if (note.empty() && k.key->value == ValueKind::Number) {
       note = Format(text::RangeText, RangeOf(*k.key));
       colour = GetSysColor(COLOR_GRAYTEXT);
     }
@@ -304,8 +315,7 @@ void OptionsPage::store(const KeyControls& k, const std::string& value) {
 
 void OptionsPage::regionEdited(int corner) {
   std::string_view name = OptionRegions()[static_cast<std::size_t>(region_)].keys[corner];
-  StoreSystemNumber(editor_.model(), *FindSystemKey(name),
-                    WindowText(item(IdRegionEdit1 + corner)));
+  StoreSystemValue(editor_.model(), *FindSystemKey(name), WindowText(item(IdRegionEdit1 + corner)));
   editor_.Edited();
 }
 
@@ -352,8 +362,8 @@ bool OptionsPage::OnCommand(int id, int code) {
       store(*k,
             std::to_string(SendMessageW(k->control, CB_GETITEMDATA, static_cast<WPARAM>(at), 0)));
     }
-  } else if (k->key->value == ValueKind::Number && code == EN_CHANGE) {
-    StoreSystemNumber(editor_.model(), *k->key, WindowText(k->control));
+  } else if (IsField(*k->key) && code == EN_CHANGE) {
+    StoreSystemValue(editor_.model(), *k->key, WindowText(k->control));
     editor_.Edited();
   }
   return true;

@@ -16,8 +16,9 @@ namespace quib::editor::win32 {
 
 class EditorWindow;
 
-// A number field's text stored into the [SYSTEM] key, or kept as refused with its note.
-void StoreSystemNumber(SettingsModel& model, const SystemKey& key, const std::wstring& typed);
+// A field's text (a number, a list of programs) stored into the [SYSTEM] key, or kept as
+// refused with its note.
+void StoreSystemValue(SettingsModel& model, const SystemKey& key, const std::wstring& typed);
 std::wstring RangeOf(const SystemKey& key);
 
 class SystemPage {
@@ -42,6 +43,9 @@ class SystemPage {
   void loadKey();
   void store(const std::string& value);
   void editChanged();
+  void placeField();
+  void addProgram(const std::string& program);
+  void pickProgram();
 
   EditorWindow& editor_;
   HWND parent_ = nullptr;

@@ -1,7 +1,7 @@
-// A settings file as the program reads and writes it, whatever its encoding: code page 932 bytes
-// (a UTF-8 signature skipped, the bytes after it taken as they are), or UTF-16 with its
-// byte-order mark, whose values are handed over in code page 932. Values set are written in the
-// file's own encoding; every other byte stays as it was read.
+// A settings file as the program reads and writes it, whatever its encoding: code page 932
+// bytes, or UTF-8 or UTF-16 with its mark, whose values are handed over in code page 932 ("?"
+// for a character it cannot spell). Values set are written in the file's own encoding; every
+// other byte stays as it was read, even one that is no UTF-8 in a UTF-8 file.
 #pragma once
 
 #include <cstddef>
@@ -27,7 +27,7 @@ class SettingsDocument {
 
   FileEncoding encoding() const { return encoding_; }
   // Names and the value are code page 932. lossy, when given, tells whether a character of a
-  // UTF-16 file had no code page 932 form and became "?".
+  // UTF-8 or UTF-16 file had no code page 932 form and became "?".
   std::optional<std::string> Find(std::string_view section, std::string_view key,
                                   bool* lossy = nullptr) const;
   void Set(std::string_view section, std::string_view key, std::string_view value);
@@ -42,7 +42,7 @@ class SettingsDocument {
 };
 
 // The file's text in code page 932 as the program sees it, for tools that read it line by line,
-// with the numbers (from 0) of the lines where a UTF-16 character became "?".
+// with the numbers (from 0) of the lines where a UTF-8 or UTF-16 character became "?".
 struct Cp932Text {
   std::string text;
   std::vector<std::size_t> lossyLines;
