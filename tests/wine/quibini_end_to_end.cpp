@@ -726,7 +726,7 @@ TEST_F(QuibIniEndToEnd, ASystemValueRefusedStaysRefusedAfterAnotherKeyIsSelected
   at_.WriteSettings(kFile);
   SettingsProgram editor(at_);
   ASSERT_TRUE(BringToFront(editor.window()));
-  Press({VK_CONTROL}, VK_TAB);
+  Press({VK_CONTROL, VK_SHIFT}, VK_TAB);  // back round to the list of all keys
   Press({}, VK_TAB);
   TypeText("INTE");
   ASSERT_TRUE(
@@ -743,7 +743,10 @@ TEST_F(QuibIniEndToEnd, ASystemValueRefusedStaysRefusedAfterAnotherKeyIsSelected
   EXPECT_NE(BoxText(box).find("[SYSTEM] の INTERVAL"), std::string::npos) << BoxText(box);
   Answer(box, IDOK);
   EXPECT_EQ(at_.SettingsBytes(), Cp932(kFile));
-  EXPECT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdNumber)) == "-5"; }));
+  // The save shows the key where a user sets it, on the options page, with the refused text.
+  HWND interval = OptionControl(editor, "INTERVAL");
+  EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(interval) != 0; }));
+  EXPECT_EQ(SettingsProgram::Text(interval), "-5");
 }
 
 // The pictures of both pages for the guides, and what they must show: the trace picture in the

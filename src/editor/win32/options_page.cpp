@@ -225,9 +225,10 @@ void OptionsPage::load() {
     std::wstring note;
     COLORREF colour = kWarningColour;
     if (const RefusedText* refused = model.RefusedSystem(k.key->name)) {
-      // The refused text stays in its field until mended.
+      // The refused text stays in its field until mended, on every page.
       note.assign(refused->note.begin(), refused->note.end());
       colour = kErrorColour;
+      SetWindowTextIfOther(k.control, std::wstring(refused->typed.begin(), refused->typed.end()));
     } else {
       for (const Finding& f : FindingsFor(editor_.notes().system, k.key->name)) {
         note += (note.empty() ? L"" : L" ") + FindingText(f);
@@ -282,6 +283,8 @@ void OptionsPage::loadRegion() {
     std::string_view name = OptionRegions()[static_cast<std::size_t>(region_)].keys[k];
     if (const RefusedText* refused = model.RefusedSystem(name)) {
       note.assign(refused->note.begin(), refused->note.end());
+      SetWindowTextIfOther(item(IdRegionEdit1 + k),
+                           std::wstring(refused->typed.begin(), refused->typed.end()));
       continue;
     }
     SetWindowTextIfOther(item(IdRegionEdit1 + k), std::to_wstring(CoordinateOf(model, name)));
