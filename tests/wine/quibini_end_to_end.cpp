@@ -662,6 +662,30 @@ TEST_F(QuibIniEndToEnd, AHotKeysNoteFollowsTheKeyboardInUse) {
   EXPECT_EQ(note.find("ホットキーとして読めません") == std::string::npos, quibReadsIt) << note;
 }
 
+TEST_F(QuibIniEndToEnd, ASystemValueRefusedStaysRefusedAfterAnotherKeyIsSelected) {
+  at_.WriteSettings(kFile);
+  SettingsProgram editor(at_);
+  ASSERT_TRUE(BringToFront(editor.window()));
+  Press({VK_CONTROL}, VK_TAB);
+  Press({}, VK_TAB);
+  TypeText("INTE");
+  ASSERT_TRUE(
+      WaitFor([&] { return SettingsProgram::Text(editor.control(IdKeyName)) == "INTERVAL"; }));
+  editor.SetText(IdNumber, "-5");
+  ClickAt(editor.control(IdKeyList));
+  Sleep(1500);  // past the list's incremental search of "INTE"
+  TypeText("MODE");
+  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdKeyName)) == "MODE"; }))
+      << SettingsProgram::Text(editor.control(IdKeyName));
+  Press({VK_CONTROL}, 'S');
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find("[SYSTEM] の INTERVAL"), std::string::npos) << BoxText(box);
+  Answer(box, IDOK);
+  EXPECT_EQ(at_.SettingsBytes(), Cp932(kFile));
+  EXPECT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdNumber)) == "-5"; }));
+}
+
 // The pictures of both pages for the guides, and what they must show: the trace picture in the
 // display's colours, and the system page in place of the command page.
 TEST_F(QuibIniEndToEnd, ScreenshotsOfBothPages) {

@@ -10,6 +10,7 @@
 #include "editor/win32/command_page.h"
 #include "editor/win32/finding_texts.h"
 #include "editor/win32/quib_reload.h"
+#include "editor/win32/running_programs.h"
 #include "editor/win32/save_questions.h"
 #include "editor/win32/settings_io.h"
 #include "editor/win32/system_page.h"
@@ -62,8 +63,10 @@ FitRect WorkAreaOf(HMONITOR monitor) {
 
 }  // namespace
 
+// The program in front is taken before this window is made, as it then comes to the front.
 EditorWindow::EditorWindow(std::wstring folder, std::optional<std::wstring> droppedPath)
-    : folder_(std::move(folder)),
+    : programInFront_(ProgramInFront()),
+      folder_(std::move(folder)),
       path_(folder_ + L"Quib.Ini"),
       droppedPath_(std::move(droppedPath)),
       commands_(std::make_unique<CommandPage>(*this)),
