@@ -2,6 +2,9 @@
 
 #include "quib/command_state.h"
 #include "settings/command_table.h"
+#include "settings/integer_syntax.h"
+#include "settings/palette_pages.h"
+#include "settings/settings_file.h"
 #include "settings/settings_schema.h"
 
 namespace quib::palette {
@@ -23,8 +26,22 @@ std::vector<PaletteCommand> ReadPaletteCommands(SettingsReader& reader) {
   return commands;
 }
 
+// The low byte of PRGERRMSG, as the load keeps it; a NUTRAL that is no whole number, which
+// stops Quib.exe's load, draws as the default.
+PaletteSettings ReadPaletteSettings(SettingsReader& reader) {
+  constexpr const SystemKey& kPrgErrMsg = SystemKeyNamed("PRGERRMSG");
+  constexpr const SystemKey& kNutral = SystemKeyNamed("NUTRAL");
+  constexpr std::string_view kSystem = "SYSTEM";
+  PaletteSettings settings;
+  settings.PRGERRMSG = static_cast<std::uint8_t>(
+      ReadSettingInteger(reader, kSystem, kPrgErrMsg.name, kPrgErrMsg.defaultInteger) & 0xFF);
+  const std::string nutral = ReadSettingText(reader, kSystem, kNutral.name, kNutral.defaultText);
+  settings.nutral = ParseStrictInteger(nutral).value_or(*ParseStrictInteger(kNutral.defaultText));
+  return settings;
+}
+
 bool OnPage(const PaletteCommand& command, int page) {
-  return command.pages.find(static_cast<char>('0' + page)) != std::string::npos;
+  return OnPalettePage(command.pages, page);
 }
 
 }  // namespace quib::palette

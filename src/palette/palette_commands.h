@@ -2,6 +2,7 @@
 // ends where Quib.exe's ends, and the texts are cut where its table cuts them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,14 @@ struct PaletteCommand {
 };
 
 std::vector<PaletteCommand> ReadPaletteCommands(SettingsReader& reader);
+
+// The [SYSTEM] values the palette uses, as Quib.exe's load reads them.
+struct PaletteSettings {
+  std::uint8_t PRGERRMSG = 0;  // 1: a failed start is explained, as by Quib.exe
+  std::int32_t nutral = 0;     // NUTRAL, for the picture of the trace
+};
+
+PaletteSettings ReadPaletteSettings(SettingsReader& reader);
 
 // True when the digit of the page is among the command's PALETTE characters.
 bool OnPage(const PaletteCommand& command, int page);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/palette_pages.h"
+
 namespace quib::palette {
 
 enum class PaletteForm {
@@ -14,8 +16,6 @@ enum class PaletteForm {
   Trace,  // "A " and a trace: that trace's commands, then the near ones
 };
 
-inline constexpr int PaletteFirstPage = 1;
-inline constexpr int PaletteLastPage = 8;
 // A trace can be no longer than the longest ACTCODE that could equal it.
 inline constexpr std::size_t PaletteTraceLetters = 40;
 

@@ -45,6 +45,7 @@ class CommandPage {
   void drawPicture();
   void hotKeyChanged();
   void runPosChanged();
+  void pagesChanged();  // PALETTE
   void useLastGesture();
   void browseFile();
   void browseFolder();

@@ -57,6 +57,9 @@ enum CommandControl : int {
   IdHotkeyNote,
   IdNotesLabel,
   IdNotes,
+  IdPaletteLabel,
+  IdPalette1,  // to IdPalette1 + 7
+  IdPaletteNote = IdPalette1 + 8,
 };
 
 enum SystemControl : int {
