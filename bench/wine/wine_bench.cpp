@@ -6,6 +6,8 @@
 //                        portable reader
 //   front                a window in front until ended, as the program a user works in, and
 //                        three presses of F24 in it, which nothing acts on: a user's first input
+//   front busy           the same, then a user at work until ended: the pointer moves every
+//                        20 ms and F24 is pressed every 500 ms
 #include "platform/win32/win32_platform.h"
 
 #include <psapi.h>
@@ -233,7 +235,7 @@ int MeasureLoad(const std::string& folder) {
 // --- front ------------------------------------------------------------------------------------
 
 // Wine delivers raw input to programs behind only while the front window's thread lives.
-int Front() {
+int Front(bool busy) {
   HWND window = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"front", WS_POPUP | WS_VISIBLE, 700, 600,
                                 200, 100, nullptr, nullptr, nullptr, nullptr);
   SetForegroundWindow(window);
@@ -241,11 +243,25 @@ int Front() {
   press[0].type = press[1].type = INPUT_KEYBOARD;
   press[0].ki.wVk = press[1].ki.wVk = VK_F24;
   press[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  // More than one: under Wine a program in the background misses a raw input event now and then,
-  // and one that has heard none reads every key on every tick, as it must.
+  // More than one: under Wine a program in the background misses a raw input event now and then.
   for (int i = 0; i < 3; ++i) {
     if (SendInput(2, press, sizeof press[0]) != 2) return 1;
     Sleep(300);
+  }
+  if (busy) {
+    constexpr DWORD MoveEveryMs = 20, PressEveryMoves = 25;
+    INPUT move = {};
+    move.type = INPUT_MOUSE;
+    move.mi.dwFlags = MOUSEEVENTF_MOVE;
+    for (DWORD n = 0;; ++n) {
+      // Back and forth by a pixel, so the pointer stays in the middle of the screen.
+      move.mi.dx = n % 2 == 0 ? 1 : -1;
+      SendInput(1, &move, sizeof move);
+      if (n % PressEveryMoves == 0) SendInput(2, press, sizeof press[0]);
+      MSG message;
+      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+      Sleep(MoveEveryMs);
+    }
   }
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
@@ -263,9 +279,10 @@ int main(int argc, char** argv) {
   }
   if (mode == "bare" && argc == 4) return quib::MeasureStartUp(argv[2], std::atoi(argv[3]), true);
   if (mode == "load" && argc == 3) return quib::MeasureLoad(argv[2]);
-  if (mode == "front" && argc == 2) return quib::Front();
+  if (mode == "front" && argc == 2) return quib::Front(false);
+  if (mode == "front" && argc == 3 && std::strcmp(argv[2], "busy") == 0) return quib::Front(true);
   std::fprintf(stderr,
                "usage: quib_wine_bench write-ini FOLDER | startup QUIB.EXE RUNS | bare BARE.EXE "
-               "RUNS | load FOLDER | front\n");
+               "RUNS | load FOLDER | front [busy]\n");
   return 2;
 }

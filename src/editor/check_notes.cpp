@@ -6,11 +6,11 @@
 
 namespace quib::editor {
 
-CheckNotes CheckModel(const SettingsModel& model) {
+CheckNotes CheckModel(const SettingsModel& model, const check::CheckEnvironment& environment) {
   CheckNotes notes;
   notes.commands.resize(model.commandCount());
-  for (Finding& f : quibtool::CheckSettings(model.Apply(model.bytes()))) {
-    std::optional<int> n = quibtool::CommandIndex(f.section);
+  for (Finding& f : check::CheckSettings(model.Apply(model.bytes()), environment)) {
+    std::optional<int> n = check::CommandIndex(f.section);
     if (n && static_cast<std::size_t>(*n) < model.commandCount()) {
       CommandNotes& command = notes.commands[static_cast<std::size_t>(*n)];
       if (f.code == "command") {

@@ -8,7 +8,7 @@ SystemProblem CheckSystemValue(const SystemKey& key, std::string_view value) {
   if (key.value != ValueKind::Number && key.value != ValueKind::Choice) return SystemProblem::None;
   // NUTRAL is converted strictly: the "0x" form stops the load there.
   std::optional<std::int32_t> number =
-      key.rule == RangeRule::WholeNumber ? ParseStrictInteger(value) : ParseSettingInteger(value);
+      key.rule.syntax == Syntax::Strict ? ParseStrictInteger(value) : ParseSettingInteger(value);
   if (!number) return SystemProblem::NotANumber;
   if (*number < key.min || *number > key.max) return SystemProblem::OutOfRange;
   return SystemProblem::None;
@@ -33,13 +33,13 @@ std::optional<std::int32_t> IntegerValue(const SystemKey& key,
 bool SwitchIsOn(const SystemKey& key, const std::optional<std::string>& value) {
   if (key.kind == KeyKind::Text) return value.value_or(std::string(key.defaultText)) == "ON";
   std::int32_t number = IntegerValue(key, value).value_or(0);
-  return key.width == StoreWidth::Byte && key.rule == RangeRule::LowByte ? (number & 0xFF) == 1
-                                                                         : number == 1;
+  if (key.rule.breach == Breach::KeepsLowBits) number &= 0xFF;
+  return key.value == ValueKind::SwitchAtZero ? number == 0 : number == 1;
 }
 
 std::string SwitchText(const SystemKey& key, bool on) {
   if (key.kind == KeyKind::Text) return on ? "ON" : "OFF";
-  return on ? "1" : "0";
+  return on == (key.value == ValueKind::Switch) ? "1" : "0";
 }
 
 }  // namespace quib::editor

@@ -22,8 +22,8 @@ SystemProblem CheckSystemValue(const SystemKey& key, std::string_view value);
 // screen's size at the moment of the load).
 std::optional<std::string> DefaultText(const SystemKey& key);
 
-// A switch as the program reads it: an integer is on at exactly 1 (of the byte it keeps), a
-// text at exactly "ON"; a missing key is its default.
+// A switch as the program reads it: an integer is on at exactly 1 (of the byte it keeps), or at
+// exactly 0 for a switch on at zero, a text at exactly "ON"; a missing key is its default.
 bool SwitchIsOn(const SystemKey& key, const std::optional<std::string>& value);
 std::string SwitchText(const SystemKey& key, bool on);
 

@@ -34,6 +34,7 @@ struct SystemSettings {
 struct DerivedSettings {
   std::int32_t nutral = 0;       // integer value of NUTRAL
   std::int32_t threshold = 0;    // gesture threshold, from SENMIN
+  std::int32_t interval = 0;     // polling period in milliseconds, from INTERVAL
   std::uint8_t selectCode = 0;   // selection chord code 0..15
   std::uint8_t serviceCode = 0;  // service chord code 0..15
   std::uint8_t run = 0;          // run-region switch

@@ -26,23 +26,48 @@ enum class StoreWidth {
   None,   // not kept: HINT acts at once, LINK is never read
 };
 
-// What the load does with a value it has read.
-enum class RangeRule {
-  None,         // kept as read
-  CheckedByte,  // outside 0 to 255 stops the load with "範囲ﾁｪｯｸｴﾗｰ"
-  LowByte,      // the low 8 bits are kept, without a check
-  ChordCode,    // 0 to 15 becomes the chord code; other values leave the code as it was
-  NonNegative,  // a negative value stops the load with "範囲ﾁｪｯｸｴﾗｰ"
-  WholeNumber,  // not a whole number (sign and digits, or "$" and hex; no "0x") stops the load
+inline constexpr std::int32_t IntegerMax = 2147483647;  // the symmetric range of the syntax
+
+// How the load turns a key's text into its value.
+enum class Syntax {
+  Setting,  // the settings integer syntax; a malformed or missing text reads as the default
+  Strict,   // a text converted after the command table: sign and digits, or "$" and hex
+  Text,     // a text kept as read
+};
+
+// What the load does with a value outside the rule's range.
+enum class Breach {
+  None,          // every value is kept
+  StopsLoad,     // the load stops with "範囲ﾁｪｯｸｴﾗｰ"
+  KeepsLowBits,  // the low 8 bits are kept
+  Ignored,       // what the value sets keeps the value it had: at start-up 0
+};
+
+// When the load applies the rule: as it reads the key, or once the command table is loaded.
+enum class Stage { Read, AfterCommands };
+
+// A key's rule in the load. settings/system_rules.h applies it for the load and the check
+// alike; a rule that it cannot apply fails to compile there.
+struct LoadRule {
+  Syntax syntax = Syntax::Setting;
+  Breach breach = Breach::None;
+  std::int32_t low = -IntegerMax, high = IntegerMax;
+  Stage stage = Stage::Read;
+  bool keptOnReload = false;  // a reload after commands were found keeps the start-up value
 };
 
 // What the value means to a person editing it.
 enum class ValueKind {
-  Switch,   // on at exactly 1 for an integer, exactly "ON" for a text; off is 0 or "OFF"
-  Choice,   // one of the key's choices
-  Number,   // a whole number from min to max
-  Written,  // written by the program, never read
+  Switch,        // on at exactly 1 for an integer, exactly "ON" for a text; off is 0 or "OFF"
+  SwitchAtZero,  // an integer on at exactly 0 and off at any other value; off is written 1
+  Choice,        // one of the key's choices
+  Number,        // a whole number from min to max
+  Written,       // written by the program, never read
 };
+
+constexpr bool IsSwitch(ValueKind value) {
+  return value == ValueKind::Switch || value == ValueKind::SwitchAtZero;
+}
 
 // Integer keys whose default is the screen's size at the moment of the load.
 enum class ScreenDefault { None, Width, Height };
@@ -59,7 +84,7 @@ struct SystemKey {
   std::string_view defaultText;  // text keys
   ScreenDefault screenDefault;
   StoreWidth width;
-  RangeRule rule;
+  LoadRule rule;
   ValueKind value;
   std::int32_t min, max;            // the values that mean something: what an editor offers
   std::span<const Choice> choices;  // ValueKind::Choice
@@ -72,8 +97,6 @@ struct CommandKey {
   std::size_t byteLimit;  // the program keeps the first byteLimit bytes
   std::string_view meaning;
 };
-
-inline constexpr std::int32_t IntegerMax = 2147483647;  // the symmetric range of the syntax
 
 inline constexpr Choice ModeChoices[] = {
     {0, "start the command at once"},
@@ -116,7 +139,7 @@ inline constexpr Choice ServiceChoices[] = {
 namespace schema_detail {
 
 constexpr SystemKey Integer(std::string_view name, std::int32_t defaultValue, StoreWidth width,
-                            RangeRule rule, ValueKind value, std::int32_t min, std::int32_t max,
+                            LoadRule rule, ValueKind value, std::int32_t min, std::int32_t max,
                             std::span<const Choice> choices, std::string_view meaning,
                             ScreenDefault screen = ScreenDefault::None) {
   return {name, KeyKind::Integer, defaultValue, "", screen, width, rule, value, min,
@@ -124,25 +147,35 @@ constexpr SystemKey Integer(std::string_view name, std::int32_t defaultValue, St
 }
 
 constexpr SystemKey Text(std::string_view name, std::string_view defaultText, StoreWidth width,
-                         RangeRule rule, ValueKind value, std::string_view meaning,
+                         LoadRule rule, ValueKind value, std::string_view meaning,
                          std::int32_t min = 0, std::int32_t max = 0) {
   return {name, KeyKind::Text, 0,  defaultText, ScreenDefault::None, width, rule, value,
           min,  max,           {}, meaning};
 }
 
+// A byte outside 0 to 255 stops the load as it is read.
+inline constexpr LoadRule kCheckedByte{.breach = Breach::StopsLoad, .low = 0, .high = 255};
+// A byte keeps the low 8 bits of any integer.
+inline constexpr LoadRule kLowByte{.breach = Breach::KeepsLowBits, .low = 0, .high = 255};
+inline constexpr LoadRule kAnyInteger{};
+inline constexpr LoadRule kText{.syntax = Syntax::Text};
+
 constexpr SystemKey CheckedChoice(std::string_view name, std::int32_t defaultValue,
                                   std::span<const Choice> choices, std::string_view meaning) {
-  return Integer(name, defaultValue, StoreWidth::Byte, RangeRule::CheckedByte, ValueKind::Choice,
+  return Integer(name, defaultValue, StoreWidth::Byte, kCheckedByte, ValueKind::Choice,
                  choices.front().value, choices.back().value, choices, meaning);
 }
 
+// Kept as read; a value that is no chord code leaves the chord as it was.
 constexpr SystemKey Chord(std::string_view name, std::int32_t defaultValue,
                           std::string_view meaning) {
-  return Integer(name, defaultValue, StoreWidth::Int32, RangeRule::ChordCode, ValueKind::Choice, 0,
-                 15, ChordChoices, meaning);
+  constexpr LoadRule rule{
+      .breach = Breach::Ignored, .low = 0, .high = 15, .stage = Stage::AfterCommands};
+  return Integer(name, defaultValue, StoreWidth::Int32, rule, ValueKind::Choice, 0, 15,
+                 ChordChoices, meaning);
 }
 
-constexpr SystemKey Number(std::string_view name, std::int32_t defaultValue, RangeRule rule,
+constexpr SystemKey Number(std::string_view name, std::int32_t defaultValue, LoadRule rule,
                            std::int32_t min, std::string_view meaning,
                            ScreenDefault screen = ScreenDefault::None) {
   return Integer(name, defaultValue, StoreWidth::Int32, rule, ValueKind::Number, min, IntegerMax,
@@ -152,17 +185,19 @@ constexpr SystemKey Number(std::string_view name, std::int32_t defaultValue, Ran
 // Coordinates may be negative: monitors left of or above the primary one.
 constexpr SystemKey Coordinate(std::string_view name, std::string_view meaning,
                                ScreenDefault screen = ScreenDefault::None) {
-  return Number(name, 0, RangeRule::None, -IntegerMax, meaning, screen);
+  return Number(name, 0, kAnyInteger, -IntegerMax, meaning, screen);
 }
 
-constexpr SystemKey Switch(std::string_view name, std::int32_t defaultValue, RangeRule rule,
-                           std::string_view meaning) {
+constexpr SystemKey Switch(std::string_view name, std::int32_t defaultValue,
+                           std::string_view meaning, bool keptOnReload = false) {
+  LoadRule rule = kLowByte;
+  rule.keptOnReload = keptOnReload;
   return Integer(name, defaultValue, StoreWidth::Byte, rule, ValueKind::Switch, 0, 1, {}, meaning);
 }
 
 constexpr SystemKey TextSwitch(std::string_view name, std::string_view defaultText,
                                StoreWidth width, std::string_view meaning) {
-  return Text(name, defaultText, width, RangeRule::None, ValueKind::Switch, meaning);
+  return Text(name, defaultText, width, kText, ValueKind::Switch, meaning);
 }
 
 constexpr SystemKey Service(std::string_view name, std::int32_t defaultValue,
@@ -174,13 +209,15 @@ inline constexpr SystemKey kSystemKeys[] = {
     CheckedChoice("MODE", 0, ModeChoices, "how a gesture starts its command"),
     Chord("SELECTKEY", 1, "the chord held to draw a command gesture"),
     Chord("WINSELECTKEY", 6, "the chord held to draw a window-service gesture"),
-    Text("NUTRAL", "5", StoreWidth::Text, RangeRule::WholeNumber, ValueKind::Number,
+    // Not a whole number stops the load once the commands are loaded; any integer is kept.
+    Text("NUTRAL", "5", StoreWidth::Text, {.syntax = Syntax::Strict, .stage = Stage::AfterCommands},
+         ValueKind::Number,
          "the neutral middle of a gesture's square is its side / NUTRAL from each edge", 1,
          IntegerMax),
-    Number("SENMIN", 10, RangeRule::None, 0,
+    Number("SENMIN", 10, kAnyInteger, 0,
            "a gesture counts only when wider or taller than this, in pixels"),
-    Number("INTERVAL", 10, RangeRule::NonNegative, 0,
-           "polling period in milliseconds; 0 stops all recognition"),
+    Number("INTERVAL", 10, {.breach = Breach::StopsLoad, .low = 0, .stage = Stage::AfterCommands},
+           0, "polling period in milliseconds; 0 stops all recognition"),
     TextSwitch("RUN", "OFF", StoreWidth::Text, "gestures count only inside the run region"),
     Coordinate("RUNX1", "left of the run region"),
     Coordinate("RUNY1", "top of the run region"),
@@ -204,17 +241,17 @@ inline constexpr SystemKey kSystemKeys[] = {
     Coordinate("HOOL4Y1", "top of excluded region 4"),
     Coordinate("HOOL4X2", "right of excluded region 4"),
     Coordinate("HOOL4Y2", "bottom of excluded region 4"),
-    Switch("LINKFLG", 0, RangeRule::LowByte, "write each evaluated gesture's trace as LINK"),
-    Switch("PRGERRMSG", 1, RangeRule::LowByte, "report a failed start and a wrong working folder"),
-    Switch("ACTERRMSG", 0, RangeRule::LowByte, "report a command gesture that matches no command"),
-    Switch("RUNOPTION", 0, RangeRule::LowByte, "Alt+Shift+Ctrl makes every start ask for options"),
-    Switch("TRIGGER1", 1, RangeRule::LowByte, "record command gestures"),
-    Switch("TRIGGER2", 1, RangeRule::LowByte, "watch the commands' hot keys"),
-    Switch("TRIGGER3", 0, RangeRule::LowByte,
-           "the right button at a screen corner or edge starts its command"),
-    Switch("TRIGGER4", 0, RangeRule::LowByte, "record window-service gestures"),
-    Switch("TRIGGER5", 0, RangeRule::LowByte,
-           "commands with TASKTRAY ON get their own icon; changes need a new start"),
+    Switch("LINKFLG", 0, "write each evaluated gesture's trace as LINK"),
+    Switch("PRGERRMSG", 1, "report a failed start and a wrong working folder"),
+    Switch("ACTERRMSG", 0, "report a command gesture that matches no command"),
+    Switch("RUNOPTION", 0, "Alt+Shift+Ctrl makes every start ask for options"),
+    Switch("TRIGGER1", 1, "record command gestures"),
+    Switch("TRIGGER2", 1, "watch the commands' hot keys"),
+    Switch("TRIGGER3", 0, "the right button at a screen corner or edge starts its command"),
+    Switch("TRIGGER4", 0, "record window-service gestures"),
+    // Icons change only at start-up.
+    Switch("TRIGGER5", 0, "commands with TASKTRAY ON get their own icon; changes need a new start",
+           true),
     Service("WinService1", 1, "service of the stroke Rl (up and left)"),
     Service("WinService2", 3, "service of the stroke Ll (up)"),
     Service("WinService3", 2, "service of the stroke Lr (up and right)"),
@@ -223,10 +260,11 @@ inline constexpr SystemKey kSystemKeys[] = {
     Service("WinService6", 7, "service of the stroke rL (down and left)"),
     Service("WinService7", 4, "service of the stroke lL (down)"),
     Service("WinService8", 8, "service of the stroke lR (down and right)"),
-    Switch("SYSTEMICON", 0, RangeRule::CheckedByte,
-           "the program shows no icon of its own (so does any value but 0)"),
+    // The icon and the trace pictures show only at 0.
+    Integer("SYSTEMICON", 0, StoreWidth::Byte, kCheckedByte, ValueKind::SwitchAtZero, 0, 1, {},
+            "the program shows its own icon and the trace pictures in it"),
     TextSwitch("HINT", "ON", StoreWidth::None, "show tool-tips"),
-    Text("LINK", "", StoreWidth::None, RangeRule::None, ValueKind::Written,
+    Text("LINK", "", StoreWidth::None, kText, ValueKind::Written,
          "the trace of the last evaluated gesture"),
 };
 

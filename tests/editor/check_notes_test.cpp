@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/check_environment.h"
+
 namespace quib::editor {
 namespace {
 
@@ -19,7 +21,7 @@ TEST(CheckNotes, FindingsOfTheFileAsSavedGoToTheirCommandOrKey) {
       "[CMD1]\r\nCMDLINE=b.exe\r\n");
   // The edit, not yet saved, makes the second command's hot key the first one's.
   model.SetText(1, CommandField::HOTKEY, "Ctrl+Alt+A");
-  CheckNotes notes = CheckModel(model);
+  CheckNotes notes = CheckModel(model, test::CheckOn());
   ASSERT_EQ(notes.commands.size(), 2u);
   EXPECT_TRUE(HasCode(FindingsFor(notes.commands[1].findings, "HOTKEY"), "hotkey-duplicate"));
   EXPECT_TRUE(FindingsFor(notes.commands[0].findings, "HOTKEY").empty());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/started_program.h"
+
 #include "editor/settings_model.h"
 
 namespace quib::editor {
@@ -48,6 +50,17 @@ TEST(SystemValue, SwitchesReadAsTheProgramReadsThem) {
   EXPECT_FALSE(SwitchIsOn(Key("HINT"), "on"));
   EXPECT_EQ(SwitchText(Key("RUN"), true), "ON");
   EXPECT_EQ(SwitchText(Key("LINKFLG"), false), "0");
+}
+
+// SYSTEMICON shows the program's icon only at 0: the switch says what the started program does.
+TEST(SystemValue, TheIconSwitchIsOnWhereTheProgramShowsItsIcon) {
+  for (const char* value : {"0", "1", "2", "255", "x"}) {
+    SCOPED_TRACE(value);
+    test::StartedProgram started(std::string("[SYSTEM]\r\nSYSTEMICON=") + value + "\r\n");
+    EXPECT_EQ(SwitchIsOn(Key("SYSTEMICON"), value), started.q.tray.programIconShown);
+  }
+  EXPECT_EQ(SwitchText(Key("SYSTEMICON"), true), "0");
+  EXPECT_EQ(SwitchText(Key("SYSTEMICON"), false), "1");
 }
 
 TEST(SystemValue, ADefaultGivenToAMissingKeyWritesNothingAndResetGoesBack) {

@@ -14,6 +14,7 @@ using namespace vk;
 class Allocations : public EngineTest {};
 
 TEST_F(Allocations, AnIdleTickAllocatesNothing) {
+  sim.DisableTickGate();  // the idle tick itself, as it runs while the gate is off
   q.system.TRIGGER3 = 1;
   q.system.TRIGGER4 = 1;
   q.system.RUNOPTION = 1;

@@ -45,6 +45,7 @@ class TickUnderABox : public EngineTest, public ::testing::WithParamInterface<Bo
     return opened;
   }
   void Arrange(Box box) {
+    sim.DisableTickGate();  // every tick after the box, idle or not, shows the schedule
     switch (box) {
       case Box::LaunchFailure:
         CtrlA();

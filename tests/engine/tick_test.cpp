@@ -210,6 +210,7 @@ TEST_F(PollingTick, AnErrorInAStageIsReportedAndTimer1RunsAgain) {
 }
 
 TEST_F(PollingTick, AnIdleTickTouchesNeitherTheFileNorTheScreen) {
+  sim.DisableTickGate();  // the idle tick itself, as it runs while the gate is off
   q.system.TRIGGER3 = 1;
   q.system.TRIGGER4 = 1;
   q.system.RUNOPTION = 1;

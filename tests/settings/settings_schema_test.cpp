@@ -29,8 +29,6 @@ TEST(SettingsSchema, EveryKeyIsConsistentWithItself) {
     SCOPED_TRACE(std::string(key.name));
     EXPECT_EQ(FindSystemKey(key.name), &key) << "a name is given twice";
     EXPECT_FALSE(key.meaning.empty());
-    const bool byteRule = key.rule == RangeRule::CheckedByte || key.rule == RangeRule::LowByte;
-    EXPECT_EQ(byteRule, key.width == StoreWidth::Byte);
     if (key.width == StoreWidth::Byte) {
       EXPECT_GE(key.min, 0);
       EXPECT_LE(key.max, 255);
@@ -44,7 +42,7 @@ TEST(SettingsSchema, EveryKeyIsConsistentWithItself) {
     if (key.kind == KeyKind::Integer) {
       EXPECT_TRUE(key.defaultText.empty());
       EXPECT_TRUE(Accepts(key, key.defaultInteger)) << key.defaultInteger;
-    } else if (key.value == ValueKind::Switch) {
+    } else if (IsSwitch(key.value)) {
       EXPECT_TRUE(key.defaultText == "ON" || key.defaultText == "OFF") << key.defaultText;
     } else {
       std::optional<std::int32_t> value = ParseStrictInteger(key.defaultText);

@@ -67,5 +67,19 @@ TEST(QuibtoolConventions, AFileThatCannotBeReadEndsWithStatusThreeAndItsReason) 
   EXPECT_EQ(missing.out, "7\n");
 }
 
+// Our users type on Japanese keyboards: check reads hot keys on that layout unless told.
+TEST(QuibtoolConventions, CheckReadsHotKeysOnTheLayoutItIsGiven) {
+  quib::test::TempFolder folder;
+  folder.Write("Quib.Ini", "[CMD0]\r\nCMDLINE=a.exe\r\nHOTKEY=Ctrl+@\r\n");
+  const std::string file = folder.file("Quib.Ini");
+  auto invalid = [](const CommandOutput& r) {
+    return r.out.find("(hotkey-invalid)") != std::string::npos;
+  };
+  EXPECT_FALSE(invalid(Quibtool({"check", file})));
+  EXPECT_FALSE(invalid(Quibtool({"check", "--layout", "jp", file})));
+  EXPECT_TRUE(invalid(Quibtool({"check", "--layout", "us", file})));
+  EXPECT_EQ(Quibtool({"check", "--layout", "de", file}).status, 2);
+}
+
 }  // namespace
 }  // namespace quibtool

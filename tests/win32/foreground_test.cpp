@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/win32/handles.h"
@@ -104,6 +105,80 @@ TEST_F(Foreground, ADoubleByteCharacterArrivesAsOneCharacterInEitherKindOfWindow
     EXPECT_EQ(received.size(), 1u);
   }
   DestroyWindow(bytes);
+}
+
+// The user's window, in front when a start is asked for, on a thread of its own as another
+// program's would be.
+class UserWindow {
+ public:
+  UserWindow() {
+    ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    thread_ = CreateThread(nullptr, 0, Run, this, 0, &threadId_);
+    WaitForSingleObject(ready_, 5000);
+  }
+  ~UserWindow() {
+    PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
+    WaitForSingleObject(thread_, 5000);
+    CloseHandle(thread_);
+    CloseHandle(ready_);
+  }
+  HWND window() const { return window_; }
+
+ private:
+  static DWORD WINAPI Run(LPVOID self) {
+    auto* user = static_cast<UserWindow*>(self);
+    user->window_ = CreateWindowExW(0, L"STATIC", L"user", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                    200, 100, nullptr, nullptr, nullptr, nullptr);
+    SetForegroundWindow(user->window_);
+    SetEvent(user->ready_);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+    DestroyWindow(user->window_);
+    return 0;
+  }
+
+  HANDLE ready_ = nullptr, thread_ = nullptr;
+  DWORD threadId_ = 0;
+  HWND window_ = nullptr;
+};
+
+// Another thread's window takes the foreground once that thread has read the change.
+bool ComesToFront(HWND window) {
+  for (int waited = 0; waited < 2000 && GetForegroundWindow() != window; waited += 20) Sleep(20);
+  return GetForegroundWindow() == window;
+}
+
+bool IsApplicationWindow(HWND window) {
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  return process == GetCurrentProcessId() && std::wstring(name) == L"TApplication";
+}
+
+// A start that takes the keyboard is made from the front, so that the system lets the started
+// program come there; one that does not, or fails, leaves the user's window in front.
+TEST_F(Foreground, AStartIsMadeFromTheFrontAndAFailedOneGivesTheFrontBack) {
+  UserWindow user;
+  ASSERT_EQ(GetForegroundWindow(), user.window());
+  EXPECT_LE(
+      platform.ShellExecuteFile("open", "C:\\no such folder\\none.exe", "", "", SW_SHOWNORMAL), 32);
+  EXPECT_TRUE(ComesToFront(user.window()));
+
+  EXPECT_GT(platform.ShellExecuteFile("open", "cmd.exe", "/c exit", "", SW_SHOWMINNOACTIVE), 32);
+  EXPECT_EQ(GetForegroundWindow(), user.window());
+
+  EXPECT_GT(platform.ShellExecuteFile("open", "cmd.exe", "/c exit", "", SW_SHOWNORMAL), 32);
+  EXPECT_TRUE(IsApplicationWindow(GetForegroundWindow()));
+
+  SetForegroundWindow(user.window());
+  ASSERT_TRUE(ComesToFront(user.window()));
+  platform.WinExec("cmd.exe /c exit", SW_SHOW);
+  EXPECT_TRUE(IsApplicationWindow(GetForegroundWindow()));
+  SetForegroundWindow(user.window());
+  ASSERT_TRUE(ComesToFront(user.window()));
+  platform.WinExec("C:\\no such folder\\none.exe", SW_SHOW);
+  EXPECT_TRUE(ComesToFront(user.window()));
 }
 
 }  // namespace

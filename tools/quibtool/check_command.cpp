@@ -1,13 +1,17 @@
 // quibtool check: explains a settings file as the program reads it.
 #include <cstdio>
 
-#include "check_rules.h"
+#include "check/check_rules.h"
 #include "commands.h"
 #include "input_file.h"
+#include "platform/sim/sim_keyboard.h"
 #include "text_io.h"
 
 namespace quibtool {
 namespace {
+
+using quib::check::Finding;
+using quib::check::Severity;
 
 constexpr const char* kSeverityNames[] = {"error", "warning", "info"};
 
@@ -47,10 +51,16 @@ void PrintReport(const std::string& file, const std::vector<Finding>& findings) 
 
 int CheckCommand(const Args& args) {
   bool json = false;
+  // Hot keys are read with the names of the user's keyboard: ours type on Japanese ones.
+  quib::sim::KeyboardLayout layout = quib::sim::KeyboardLayout::Jp;
   std::optional<std::string> file;
-  for (const std::string& a : args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
     if (a == "--json") {
       json = true;
+    } else if (a == "--layout" && i + 1 < args.size() &&
+               (args[i + 1] == "us" || args[i + 1] == "jp")) {
+      layout = args[++i] == "us" ? quib::sim::KeyboardLayout::Us : quib::sim::KeyboardLayout::Jp;
     } else if (a.starts_with("--") || file) {
       std::fprintf(stderr, "quibtool check: unexpected argument \"%s\"\nusage: %s\n", a.c_str(),
                    std::string(kCheckUsage).c_str());
@@ -67,7 +77,9 @@ int CheckCommand(const Args& args) {
                  input.reason.c_str());
     return 3;
   }
-  std::vector<Finding> findings = CheckSettings(*input.bytes);
+  const quib::check::CheckEnvironment environment{
+      TheCp932Codec(), [layout](std::uint8_t vk) { return quib::sim::KeyNameOn(layout, vk); }};
+  std::vector<Finding> findings = quib::check::CheckSettings(*input.bytes, environment);
   if (json) {
     for (const Finding& f : findings) std::puts(JsonFinding(f).c_str());
   } else {

@@ -24,7 +24,7 @@ inline constexpr std::string_view kKeysUsage =
     "quibtool keys [--json] [--layout us|jp] [--] SEQUENCE";
 inline constexpr std::string_view kReplayUsage =
     "quibtool replay [--json] [--quiet-pictures] [--png DIR] [--folder DIR] [--in-place] SCRIPT";
-inline constexpr std::string_view kCheckUsage = "quibtool check [--json] [FILE]";
+inline constexpr std::string_view kCheckUsage = "quibtool check [--json] [--layout us|jp] [FILE]";
 
 int IniCommand(const Args& args);
 int SettingsCommand(const Args& args);

@@ -11,6 +11,7 @@
 #include "editor/win32/editor_window.h"
 #include "editor/win32/finding_texts.h"
 #include "platform/shortcut_text.h"
+#include "platform/win32/key_names.h"
 #include "settings/integer_syntax.h"
 #include "settings/palette_pages.h"
 
@@ -55,14 +56,6 @@ void SetChecked(HWND button, bool on) {
 }
 
 constexpr const char* kShowNames[] = {"SW_SHOW", "SW_SHOWMAXIMIZED", "SW_SHOWMINIMIZED"};
-
-// The layout's name of a key, as Quib.exe asks for it when it reads a HOTKEY.
-std::string LayoutKeyName(std::uint8_t vk) {
-  UINT scan = MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
-  char name[64] = {};
-  int length = GetKeyNameTextA(static_cast<LONG>(scan << 16), name, sizeof name);
-  return std::string(name, length > 0 ? static_cast<std::size_t>(length) : 0);
-}
 
 // Edits that are one line and keep Tab for the dialog navigation.
 LRESULT CALLBACK NotesProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -324,7 +317,7 @@ void CommandPage::loadFields() {
   for (std::size_t k = 0; k < onPages.size(); ++k) {
     SetChecked(item(IdPalette1 + static_cast<int>(k)), onPages[k]);
   }
-  ShortCut key = ParseShortCutText(hotkey, LayoutKeyName);
+  ShortCut key = ParseShortCutText(hotkey, quib::win32::LayoutKeyName);
   WORD modifiers = (key.shift ? HOTKEYF_SHIFT : 0) | (key.ctrl ? HOTKEYF_CONTROL : 0) |
                    (key.alt ? HOTKEYF_ALT : 0);
   SendMessageW(item(IdHotkey), HKM_SETHOTKEY, key.code ? MAKEWORD(key.code & 0xFF, modifiers) : 0,
@@ -440,7 +433,7 @@ void CommandPage::hotKeyChanged() {
   ShortCut key{LOBYTE(value), (modifiers & HOTKEYF_SHIFT) != 0, (modifiers & HOTKEYF_CONTROL) != 0,
                (modifiers & HOTKEYF_ALT) != 0};
   if (key.code == 0) return;  // a modifier held alone, on its way to a whole combination
-  std::optional<std::string> text = HotKeyText(key, LayoutKeyName);
+  std::optional<std::string> text = HotKeyText(key, quib::win32::LayoutKeyName);
   if (!text) {
     editor_.SetRefused(IdHotkey, Wide(text::RefusedHotkey));
     editor_.Edited();

@@ -119,7 +119,7 @@ bool EditorWindow::Create(int show) {
   SetWindowPos(window_, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   layout();
-  notes_ = CheckModel(model_);
+  notes_ = CheckModel(model_, checkEnvironment_);
   commands_->Reload();
   system_->Reload();
   showPage(0);
@@ -146,7 +146,7 @@ void EditorWindow::addDropped() {
     Ask(Wide(text::TableFull), MB_OK | MB_ICONINFORMATION);
     return;
   }
-  notes_ = CheckModel(model_);
+  notes_ = CheckModel(model_, checkEnvironment_);
   commands_->Reload();
   commands_->Select(*added);
 }
@@ -191,7 +191,7 @@ void EditorWindow::showPage(int page) {
 }
 
 void EditorWindow::Edited() {
-  notes_ = CheckModel(model_);
+  notes_ = CheckModel(model_, checkEnvironment_);
   commands_->NotesChanged();
   system_->NotesChanged();
   updateCaption();
@@ -235,7 +235,7 @@ std::wstring EditorWindow::ReadLink() {
 void EditorWindow::reopen(const std::string& bytes) {
   model_ = SettingsModel(bytes);
   refused_.clear();
-  notes_ = CheckModel(model_);
+  notes_ = CheckModel(model_, checkEnvironment_);
   commands_->Reload();
   system_->Reload();
   Edited();

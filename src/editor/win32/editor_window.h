@@ -12,6 +12,8 @@
 #include "editor/settings_model.h"
 #include "editor/win32/control_ids.h"
 #include "editor/win32/controls.h"
+#include "platform/win32/key_names.h"
+#include "platform/win32/settings_file.h"
 
 namespace quib::editor::win32 {
 
@@ -61,6 +63,9 @@ class EditorWindow {
   std::wstring folder_, path_;
   std::optional<std::wstring> droppedPath_;
   SettingsModel model_;
+  // The check reads the file with the system's tables and the user's keyboard, as Quib.exe does.
+  quib::win32::Win32Cp932 codec_;
+  check::CheckEnvironment checkEnvironment_{codec_, quib::win32::LayoutKeyName};
   CheckNotes notes_;
   std::vector<std::pair<int, std::wstring>> refused_;
   HWND window_ = nullptr, tabs_ = nullptr, save_ = nullptr, reload_ = nullptr, close_ = nullptr,

@@ -31,7 +31,7 @@ std::wstring DefaultOf(const SystemKey& key) {
 
 // The value column: what the program reads, as the control shows it.
 std::wstring Shown(const SystemKey& key, const std::optional<std::string>& value) {
-  if (key.value == ValueKind::Switch) return SwitchIsOn(key, value) ? L"ON" : L"OFF";
+  if (IsSwitch(key.value)) return SwitchIsOn(key, value) ? L"ON" : L"OFF";
   if (!value) return L"(" + DefaultOf(key) + L")";
   if (key.value == ValueKind::Choice) {
     if (std::optional<std::int32_t> v = IntegerValue(key, value)) return ChoiceText(key, *v);
@@ -138,7 +138,7 @@ void SystemPage::loadKey() {
     range += L"\r\n" + Format(text::RangeText, RangeOf(key));
   }
   SetWindowTextW(item(IdKeyRange), key.value == ValueKind::Written ? L"" : range.c_str());
-  const int shown = key.value == ValueKind::Switch   ? IdSwitch
+  const int shown = IsSwitch(key.value)              ? IdSwitch
                     : key.value == ValueKind::Choice ? IdChoice
                                                      : IdNumber;
   for (int id : {IdSwitch, IdChoice, IdNumber}) {
@@ -146,7 +146,7 @@ void SystemPage::loadKey() {
   }
   EnableWindow(item(IdNumber), key.value != ValueKind::Written);
   EnableWindow(item(IdResetDefault), key.value != ValueKind::Written);
-  if (key.value == ValueKind::Switch) {
+  if (IsSwitch(key.value)) {
     SendMessageW(item(IdSwitch), BM_SETCHECK, SwitchIsOn(key, value) ? BST_CHECKED : BST_UNCHECKED,
                  0);
   } else if (key.value == ValueKind::Choice) {

@@ -25,6 +25,20 @@ void SimPlatform::SetKey(std::int32_t vk, bool held) {
   if (vk <= 0 || vk > 255) return;
   if (held && !keys_[vk]) pressedSinceRead_[vk] = true;
   keys_[vk] = held;
+  announce(true);
+}
+
+void SimPlatform::SetCursor(std::int32_t x, std::int32_t y) {
+  cursor_ = {x, y};
+  announce(false);
+}
+
+void SimPlatform::announce(bool keys) {
+  lastInput_ = now_;
+  if (signalLost_) return;
+  const bool was = delivering(TimerId::Timer1);
+  gate_.OnInput(static_cast<std::uint32_t>(now_), keys);
+  if (!was) alignTimer1();
 }
 
 WindowHandle SimPlatform::AddWindow(std::uint32_t thread, std::uint32_t process) {
@@ -38,11 +52,41 @@ WindowHandle SimPlatform::AddWindow(std::uint32_t thread, std::uint32_t process)
 std::optional<TimerId> SimPlatform::nextDue() const {
   std::optional<TimerId> best;
   for (TimerId t : {TimerId::Timer1, TimerId::Timer2}) {
-    const SimTimer& timer = timers_[index(t)];
-    if (!running(timer)) continue;
-    if (!best || timer.due < timers_[index(*best)].due) best = t;
+    if (!delivering(t)) continue;
+    if (!best || timers_[index(t)].due < timers_[index(*best)].due) best = t;
   }
   return best;
+}
+
+// Only where the gate opens: a tick overdue while it was open is delivered late, as one.
+void SimPlatform::alignTimer1() {
+  SimTimer& t = timers_[0];
+  if (!delivering(TimerId::Timer1) || t.due > now_) return;
+  t.due += ((now_ - t.due) / t.interval + 1) * t.interval;
+}
+
+// The heartbeat runs while Timer1 does; a tick's own stops and restarts of Timer1 leave it be.
+void SimPlatform::syncHeartbeat() {
+  if (timer1Depth_ > 0) return;
+  if (!running(timers_[0])) {
+    heartbeatDue_.reset();
+  } else if (!heartbeatDue_) {
+    heartbeatDue_ = now_ + TickGate::HeartbeatMs;
+  }
+}
+
+// The system's key state is the desktop's, so only a lost signal leaves anything to find.
+void SimPlatform::beat() {
+  ++heartbeats_;
+  const bool was = delivering(TimerId::Timer1);
+  now_ = std::max(now_, *heartbeatDue_);
+  *heartbeatDue_ += TickGate::HeartbeatMs;
+  bool down = false;
+  if (!gate_.Open()) {
+    for (std::uint8_t vk : gate_.KeysTheTickReads()) down = down || keys_[vk];
+  }
+  gate_.OnHeartbeat(static_cast<std::uint32_t>(now_), static_cast<std::uint32_t>(lastInput_), down);
+  if (!was) alignTimer1();
 }
 
 // A timer keeps its own schedule: the expiries missed while the thread was busy come as one
@@ -51,14 +95,37 @@ void SimPlatform::fire(TimerId timer) {
   SimTimer& t = timers_[index(timer)];
   now_ = std::max(now_, t.due);
   while (t.due <= now_) t.due += t.interval;
+  if (timer == TimerId::Timer2) {
+    if (sink_) sink_->OnTimer(timer);
+    return;
+  }
+  ++timer1Ticks_;
+  if (onTimer1Tick) onTimer1Tick(now_);
+  gate_.BeginTick();
+  ++timer1Depth_;
   if (sink_) sink_->OnTimer(timer);
+  --timer1Depth_;
+  gate_.EndTick();
+  syncHeartbeat();
+}
+
+// A heartbeat due at the same time as a tick comes after it.
+bool SimPlatform::deliverNext(std::uint64_t target) {
+  if (loopEnded_) return false;
+  std::optional<TimerId> next = nextDue();
+  const bool tick = next && timers_[index(*next)].due <= target;
+  if (heartbeatDue_ && *heartbeatDue_ <= target &&
+      (!tick || *heartbeatDue_ < timers_[index(*next)].due)) {
+    beat();
+    return true;
+  }
+  if (!tick) return false;
+  fire(*next);
+  return true;
 }
 
 void SimPlatform::deliverUntil(std::uint64_t target) {
-  while (!loopEnded_) {
-    std::optional<TimerId> next = nextDue();
-    if (!next || timers_[index(*next)].due > target) break;
-    fire(*next);
+  while (deliverNext(target)) {
   }
   now_ = std::max(now_, target);
 }
@@ -67,47 +134,69 @@ void SimPlatform::Advance(std::uint64_t ms) {
   deliverUntil(now_ + ms);
 }
 
+// While the gate is closed, Timer1's next tick is its place in the schedule: what falls due
+// before it is delivered, and then, if the gate is still closed, it passes without a tick.
 bool SimPlatform::RunTimer1Ticks(int n) {
   for (int i = 0; i < n; ++i) {
-    if (loopEnded_ || !running(timers_[0])) return false;
-    // Timer2 ticks due first run first; a Timer1 tick is due at its own time.
     while (true) {
-      std::optional<TimerId> next = nextDue();
-      if (!next) return false;
-      fire(*next);
-      if (*next == TimerId::Timer1) break;
-      if (!running(timers_[0])) return false;
+      SimTimer& t = timers_[0];
+      if (loopEnded_ || !running(t)) return false;
+      const std::uint64_t ticks = timer1Ticks_;
+      if (gate_.Open()) {
+        if (!deliverNext(t.due)) return false;
+        if (timer1Ticks_ != ticks) break;
+        continue;
+      }
+      std::uint64_t due = t.due;
+      if (due <= now_) due += ((now_ - due) / t.interval + 1) * t.interval;
+      if (deliverNext(due - 1)) continue;
+      now_ = due;
+      t.due = due + t.interval;
+      break;
     }
   }
   return true;
 }
 
 void SimPlatform::TrayMessage(std::uint32_t id, std::uint32_t mouseMessage) {
+  wake();
   if (sink_) sink_->OnTrayMessage(id, mouseMessage);
 }
 
 void SimPlatform::Drop(std::vector<std::string> paths) {
+  wake();
   DropHandle handle = nextDrop_++;
   drops_[handle] = std::move(paths);
   if (sink_) sink_->OnDropFiles(handle);
 }
 
 void SimPlatform::Click(FormId form, ComponentId component) {
+  wake();
   if (sink_) sink_->OnClick(form, component);
 }
 
 void SimPlatform::MouseDown(FormId form) {
+  wake();
   if (sink_) sink_->OnMouseDown(form);
 }
 
 bool SimPlatform::RequestClose() {
+  wake();
   if (sink_ && sink_->OnCloseQuery()) loopEnded_ = true;
   return loopEnded_;
 }
 
 void SimPlatform::RestartShell() {
+  wake();
   tray_.clear();
   if (sink_) sink_->OnTaskbarCreated();
+}
+
+// What the program is asked to do besides input may change which keys its ticks read.
+void SimPlatform::wake() {
+  const bool was = delivering(TimerId::Timer1);
+  gate_.Wake();
+  if (!was) alignTimer1();
 }
 
 void SimPlatform::RunMessageLoop(EventSink& sink) {
@@ -222,6 +311,7 @@ QueuedAnswer SimPlatform::takeAnswer() {
 BoxAnswer SimPlatform::ShowMessageBox(std::string_view text, std::string_view caption,
                                       BoxButtons buttons, BoxIcon icon) {
   QueuedAnswer a = takeAnswer();
+  gate_.Forget();  // the user may act while the box is open
   BoxAnswer answer = buttons == BoxButtons::Ok ? BoxAnswer::Ok : a.answer;
   record(MessageBoxEvent{std::string(caption), std::string(text), buttons, icon, answer});
   deliverUntil(now_ + a.openMs);
@@ -231,6 +321,7 @@ BoxAnswer SimPlatform::ShowMessageBox(std::string_view text, std::string_view ca
 bool SimPlatform::InputQuery(std::string_view caption, std::string_view prompt,
                              std::string& value) {
   QueuedAnswer a = takeAnswer();
+  gate_.Forget();  // the user may act while the box is open
   std::string result = a.text ? a.text->substr(0, 255) : value.substr(0, 255);
   record(InputQueryEvent{std::string(caption), std::string(prompt), value, a.answer,
                          a.answer == BoxAnswer::Ok ? result : value});
@@ -250,6 +341,7 @@ void SimPlatform::SetTimerEnabled(TimerId timer, bool enabled) {
   t.enabled = enabled;
   t.due = now_ + t.interval;
   record(TimerEvent{timer, t.enabled, t.interval});
+  if (timer == TimerId::Timer1) syncHeartbeat();
 }
 
 void SimPlatform::SetTimerInterval(TimerId timer, std::uint32_t ms) {
@@ -258,11 +350,13 @@ void SimPlatform::SetTimerInterval(TimerId timer, std::uint32_t ms) {
   t.interval = ms;
   t.due = now_ + t.interval;
   record(TimerEvent{timer, t.enabled, t.interval});
+  if (timer == TimerId::Timer1) syncHeartbeat();
 }
 
 void SimPlatform::Sleep(std::uint32_t ms) {
   record(SleepEvent{ms});
   now_ += ms;
+  gate_.Forget();
 }
 
 // --- input ----------------------------------------------------------------------------------
@@ -270,6 +364,12 @@ void SimPlatform::Sleep(std::uint32_t ms) {
 // Bit 15 while the key is down; bit 0 once after each press, even one already let go.
 std::int16_t SimPlatform::GetAsyncKeyState(std::int32_t vk) {
   if (vk <= 0 || vk > 255) return 0;
+  const auto key = static_cast<std::uint8_t>(vk);
+  if (std::optional<bool> known = gate_.Remembered(key)) {
+    return *known ? static_cast<std::int16_t>(0x8000) : std::int16_t{0};
+  }
+  ++keyReads_;
+  gate_.KeyRead(key, keys_[vk]);
   std::uint16_t state = (keys_[vk] ? 0x8000 : 0) | (pressedSinceRead_[vk] ? 1 : 0);
   pressedSinceRead_[vk] = false;
   return static_cast<std::int16_t>(state);
@@ -295,6 +395,7 @@ ShortCut SimPlatform::TextToShortCut(std::string_view text) {
 void SimPlatform::KeybdEvent(std::uint8_t vk, bool up) {
   record(KeyEvent{vk, up});
   SetKey(vk, !up);
+  gate_.Forget();
 }
 
 bool SimPlatform::IsDBCSLeadByte(std::uint8_t byte) {

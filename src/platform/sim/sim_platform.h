@@ -3,6 +3,8 @@
 // messages, keys and the pointer are set by the test, modal boxes are answered from a queue (and
 // may stay open for a while, delivering timer ticks), and every effect is recorded in order.
 // The settings file is a real file, read and written by the portable reader and writer.
+// Timer1's ticks pass the tick gate, as on Windows; every key change and pointer move is
+// announced to it, unless the test loses the signal.
 #pragma once
 
 #include <array>
@@ -17,6 +19,7 @@
 
 #include "platform/platform.h"
 #include "platform/portable/posix_files.h"
+#include "platform/portable/tick_gate.h"
 #include "platform/sim/sim_canvas.h"
 #include "platform/sim/sim_events.h"
 #include "platform/sim/sim_keyboard.h"
@@ -69,7 +72,12 @@ class SimPlatform : public Platform {
   void SetScreenSize(std::int32_t width, std::int32_t height);
   void SetLayout(KeyboardLayout layout) { layout_ = layout; }
   void SetKey(std::int32_t vk, bool held);
-  void SetCursor(std::int32_t x, std::int32_t y) { cursor_ = {x, y}; }
+  void SetCursor(std::int32_t x, std::int32_t y);
+  // The tick gate off: every tick of Timer1 runs, as without one.
+  void DisableTickGate() { gate_.NoSignal(); }
+  // The input signal stops announcing (or announces again); the system still sees the input.
+  void LoseInputSignal(bool lost) { signalLost_ = lost; }
+  const TickGate& gate() const { return gate_; }
   void QueueAnswer(QueuedAnswer answer) { answers_.push_back(std::move(answer)); }
   void QueueShellResult(std::int64_t result) { shellResults_.push_back(result); }
   void FailNextChdir() { failNextChdir_ = true; }
@@ -87,7 +95,7 @@ class SimPlatform : public Platform {
   // Lets ms pass, running every timer tick that falls due.
   void Advance(std::uint64_t ms);
   // Runs the next n ticks of Timer1 (other timers due before them run too); false when
-  // Timer1 is not running.
+  // Timer1 is not running. A tick that the gate leaves out passes as its time.
   bool RunTimer1Ticks(int n);
   void TrayMessage(std::uint32_t id, std::uint32_t mouseMessage);
   void Drop(std::vector<std::string> paths);
@@ -128,6 +136,12 @@ class SimPlatform : public Platform {
   std::uint64_t settingsOpens() const { return settingsOpens_; }
   std::uint64_t settingsWrites() const { return settingsWrites_; }
   std::uint64_t screenReads() const { return screenReads_; }
+  // Reads of the key state that reached the desktop, ticks of Timer1 delivered, heartbeats.
+  std::uint64_t keyReads() const { return keyReads_; }
+  std::uint64_t timer1Ticks() const { return timer1Ticks_; }
+  std::uint64_t heartbeats() const { return heartbeats_; }
+  // Called with the time of each tick of Timer1 that the gate delivers.
+  std::function<void(std::uint64_t)> onTimer1Tick;
   const std::vector<IdleWait>& idleWaits() const { return idleWaits_; }
 
   // Platform.
@@ -211,6 +225,10 @@ class SimPlatform : public Platform {
   };
   static int index(TimerId t) { return t == TimerId::Timer1 ? 0 : 1; }
   bool running(const SimTimer& t) const { return t.enabled && t.interval > 0; }
+  // Timer1's system timer: running, and the gate open.
+  bool delivering(TimerId timer) const {
+    return running(timers_[index(timer)]) && (timer != TimerId::Timer1 || gate_.Open());
+  }
   SimForm& formRef(FormId id) { return forms_[static_cast<int>(id)]; }
   void record(Event event) {
     if (stream_) {
@@ -222,8 +240,16 @@ class SimPlatform : public Platform {
   void recordForm(FormId id);
   // Delivers every tick due up to target, in due order; the clock ends at target.
   void deliverUntil(std::uint64_t target);
+  // Delivers what falls due first, if anything does by target.
+  bool deliverNext(std::uint64_t target);
+  void wake();
   std::optional<TimerId> nextDue() const;
   void fire(TimerId timer);
+  void beat();
+  void announce(bool keys);
+  // After the gate may have opened: Timer1's next tick is where its schedule puts it after now.
+  void alignTimer1();
+  void syncHeartbeat();
   QueuedAnswer takeAnswer();
 
   std::string programFolder_;
@@ -247,6 +273,12 @@ class SimPlatform : public Platform {
   std::function<void(SimPlatform&)> driver_;
   bool loopEnded_ = false;
   std::array<SimTimer, 2> timers_;
+  TickGate gate_;
+  bool signalLost_ = false;
+  std::uint64_t lastInput_ = 0;
+  std::optional<std::uint64_t> heartbeatDue_;
+  int timer1Depth_ = 0;
+  std::uint64_t keyReads_ = 0, timer1Ticks_ = 0, heartbeats_ = 0;
   std::vector<TimedEvent> events_;
   std::function<void(TimedEvent)> stream_;
   std::map<std::uint32_t, SimTrayIcon> tray_;

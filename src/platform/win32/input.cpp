@@ -1,6 +1,7 @@
 #include "platform/shortcut_text.h"
 #include "platform/win32/code_page.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/key_names.h"
 #include "platform/win32/win32_platform.h"
 
 namespace quib::win32 {
@@ -25,12 +26,7 @@ std::int32_t Win32Platform::ScreenHeight() {
 
 // The key names of the current layout, as the class library asks for them.
 ShortCut Win32Platform::TextToShortCut(std::string_view text) {
-  return ParseShortCutText(text, [](std::uint8_t vk) {
-    UINT scan = MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
-    char name[256] = {};
-    int length = GetKeyNameTextA(static_cast<LONG>(scan << 16), name, sizeof name);
-    return std::string(name, length > 0 ? static_cast<std::size_t>(length) : 0);
-  });
+  return ParseShortCutText(text, LayoutKeyName);
 }
 
 void Win32Platform::KeybdEvent(std::uint8_t vk, bool up) {

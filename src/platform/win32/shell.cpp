@@ -2,17 +2,58 @@
 #include <cstring>
 
 #include "platform/win32/code_page.h"
+#include "platform/win32/foreground.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/short_path.h"
 #include "platform/win32/win32_platform.h"
 
 namespace quib::win32 {
+namespace {
+
+// The show states in which a started program's window does not take the keyboard.
+bool Activates(std::int32_t show) {
+  switch (show) {
+    case SW_HIDE:
+    case SW_SHOWNOACTIVATE:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+    case SW_SHOWNA:
+    case SW_FORCEMINIMIZE:
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+// Windows lets a program take the foreground only when the one that started it was in front or
+// had the last input, and a polling program has neither: the new program would open behind the
+// user's window with a flashing taskbar button. So the hidden window takes the foreground first,
+// and any process (the new one, or a running one a document is handed to) may take it on.
+HWND Win32Platform::handForegroundOn(std::int32_t show) {
+  if (!Activates(show)) return nullptr;
+  HWND previous = ::GetForegroundWindow();
+  if (previous != application_) BringToFront(application_);
+  ::AllowSetForegroundWindow(ASFW_ANY);
+  return previous;
+}
+
+// Nothing started to take the foreground: the user's window gets it back.
+void Win32Platform::handForegroundBack(HWND previous) {
+  if (previous && previous != application_ && ::GetForegroundWindow() == application_) {
+    BringToFront(previous);
+  }
+}
 
 std::intptr_t Win32Platform::ShellExecuteFile(std::string_view verb, std::string_view file,
                                               std::string_view parameters,
                                               std::string_view directory, std::int32_t show) {
+  HWND previous = handForegroundOn(show);
   HINSTANCE result = ShellExecuteW(nullptr, Widen(verb).c_str(), Widen(file).c_str(),
                                    Widen(parameters).c_str(), Widen(directory).c_str(), show);
+  constexpr std::intptr_t LastFailure = 32;
+  if (reinterpret_cast<std::intptr_t>(result) <= LastFailure) handForegroundBack(previous);
   return reinterpret_cast<std::intptr_t>(result);
 }
 
@@ -25,10 +66,13 @@ void Win32Platform::WinExec(std::string_view commandLine, std::int32_t show) {
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = static_cast<WORD>(show);
   PROCESS_INFORMATION process = {};
+  HWND previous = handForegroundOn(show);
   if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                      &process)) {
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
+  } else {
+    handForegroundBack(previous);
   }
 }
 

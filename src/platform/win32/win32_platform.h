@@ -112,6 +112,7 @@ class Win32Platform : public Platform {
   std::unique_ptr<SettingsReader> OpenSettings(const std::string& path) override;
   bool WriteSettingText(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value) override;
+  std::string KeptCopy() const override;
 
  private:
   struct Component {
@@ -161,6 +162,9 @@ class Win32Platform : public Platform {
   // popup_mouse.cpp
   LRESULT popupMouse(Form& f, UINT message, LPARAM lParam);
   RECT popupImage(const Form& f) const;
+  // shell.cpp: around a start; answers the window that was in front
+  HWND handForegroundOn(std::int32_t show);
+  void handForegroundBack(HWND previous);
   // message_box.cpp
   std::vector<HWND> beginModal();
   void endModal(const std::vector<HWND>& disabled);
@@ -175,6 +179,7 @@ class Win32Platform : public Platform {
   InputReader input_{instance_};
   HWND application_ = nullptr;  // hidden owner of the forms: carries the taskbar presence
   HANDLE mutex_ = nullptr;
+  std::string keptCopy_;  // of the last settings write
   std::array<Form, 2> forms_;
   std::array<TimerState, 2> timers_;
   EventSink* sink_ = nullptr;

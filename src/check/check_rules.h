@@ -1,17 +1,21 @@
-// What `quibtool check` finds in a settings file, read the way the program reads it.
+// What the check finds in a settings file, read the way the program reads it. quibtool prints
+// the findings and the settings program shows them beside its fields.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "ini_outline.h"
+#include "check/ini_outline.h"
+#include "platform/portable/cp932_codec.h"
 #include "platform/portable/ini_document.h"
 #include "platform/portable/settings_document.h"
+#include "quib/settings_state.h"
 
-namespace quibtool {
+namespace quib::check {
 
 enum class Severity { Error, Warning, Info };
 
@@ -22,23 +26,35 @@ struct Finding {
   std::string message;       // English, with quoted setting texts in UTF-8
 };
 
-// The findings in file order: the [SYSTEM] keys, then the command table.
-std::vector<Finding> CheckSettings(const std::string& bytes);
+// The name the user's keyboard layout gives a virtual key ("" when none), as the program reads
+// hot keys.
+using KeyNames = std::function<std::string(std::uint8_t)>;
 
-// The values of [SYSTEM] that decide what the commands can do, as a start-up load leaves them.
+// What the check needs of the machine it checks for, passed in by its caller.
+struct CheckEnvironment {
+  const Cp932Codec& codec;  // the platform's code page 932 tables
+  KeyNames keyNames;
+};
+
+// The findings in file order: the [SYSTEM] keys, then the command table.
+std::vector<Finding> CheckSettings(const std::string& bytes, const CheckEnvironment& environment);
+
+// The values of [SYSTEM] as a start-up load leaves them, and where it stops.
 struct SystemView {
-  std::uint8_t MODE = 0;
-  std::uint8_t TRIGGER[5] = {};
-  std::int32_t INTERVAL = 0;
-  std::int32_t SELECTKEY = 1, WINSELECTKEY = 6;  // the chord codes start-up decodes
+  SystemSettings loaded;
+  DerivedSettings derived;
+  // Every key as read, as if the load went on past a stop: the command table is explained as
+  // it will work once the stop is mended.
+  SystemSettings written;
+  std::int32_t selectCode = 0, serviceCode = 0;  // the chords decoded from what is written
   std::string loadStopsAt;  // the [SYSTEM] key whose range error stops the load, if any
 };
 
 // Shared by the rule files.
 class CheckContext {
  public:
-  explicit CheckContext(const std::string& bytes)
-      : document_(bytes), outline_(ReadOutline(bytes)) {}
+  CheckContext(const std::string& bytes, const CheckEnvironment& environment)
+      : document_(bytes), outline_(ReadOutline(bytes)), environment_(environment) {}
 
   std::optional<std::string> Find(std::string_view section, std::string_view key) const {
     return document_.Find(section, key);
@@ -49,6 +65,10 @@ class CheckContext {
     return Find(section, key).value_or(std::string(defaultText));
   }
   const std::vector<OutlineSection>& outline() const { return outline_; }
+  const CheckEnvironment& environment() const { return environment_; }
+
+  // A setting text in double quotes, in UTF-8.
+  std::string Quoted(std::string_view cp932) const;
 
   void Add(Severity severity, std::string code, std::string section, std::string key,
            std::string message) {
@@ -58,8 +78,9 @@ class CheckContext {
   std::vector<Finding> TakeFindings() { return std::move(findings_); }
 
  private:
-  quib::IniDocument document_;
+  IniDocument document_;
   std::vector<OutlineSection> outline_;
+  const CheckEnvironment& environment_;
   std::vector<Finding> findings_;
 };
 
@@ -67,14 +88,15 @@ SystemView CheckSystemSection(CheckContext& c);
 void CheckCommandTable(CheckContext& c, const SystemView& system);
 void CheckNames(CheckContext& c);
 // fileBytes as stored; text as the program reads them.
-void CheckEncoding(CheckContext& c, std::string_view fileBytes, const quib::Cp932Text& text);
+void CheckEncoding(CheckContext& c, std::string_view fileBytes, const Cp932Text& text);
 
 // The n of a section named "CMD" and n in decimal without leading zeros (any case).
 std::optional<int> CommandIndex(std::string_view section);
 
-// A setting text in double quotes, in UTF-8.
-std::string Quoted(std::string_view cp932);
 // A name as a message shows it: cut to a readable length, never inside a character.
 std::string ShownName(std::string_view cp932);
 
-}  // namespace quibtool
+// UTF-16 as UTF-8; a lone surrogate becomes U+FFFD.
+std::string Utf8(std::u16string_view text);
+
+}  // namespace quib::check

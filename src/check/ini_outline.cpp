@@ -1,9 +1,9 @@
-#include "ini_outline.h"
+#include "check/ini_outline.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace quibtool {
+namespace quib::check {
 namespace {
 
 std::string_view Trim(std::string_view s) {
@@ -46,4 +46,4 @@ std::vector<OutlineSection> ReadOutline(std::string_view bytes) {
   return sections;
 }
 
-}  // namespace quibtool
+}  // namespace quib::check

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "check_rules.h"
+#include "check/check_rules.h"
+#include "support/check_environment.h"
 #include "support/sjis.h"
 
-namespace quibtool {
+namespace quib::check {
 namespace {
 
 using quib::test::Sjis;
@@ -19,7 +20,7 @@ std::string Utf16Le(std::u16string_view text) {
 
 std::vector<std::string> EncodingFindings(const std::string& file) {
   std::vector<std::string> found;
-  for (const Finding& f : CheckSettings(file)) {
+  for (const Finding& f : test::Check(file)) {
     if (f.code == "utf16-file" || f.code == "character-lost" || f.code == "utf8-file" ||
         f.code == "binary-content") {
       found.push_back(f.code + (f.section.empty() ? "" : " [" + f.section + "] " + f.key));
@@ -60,7 +61,7 @@ TEST(CheckEncoding, NamesWhatTheProgramWillNotShowAsWritten) {
 TEST(CheckEncoding, AUtf16FileIsCheckedLikeItsCodePage932Text) {
   auto codes = [](const std::string& file) {
     std::vector<std::string> found;
-    for (const Finding& f : CheckSettings(file)) {
+    for (const Finding& f : test::Check(file)) {
       if (f.code != "utf16-file") found.push_back(f.code + " " + f.section + " " + f.key);
     }
     return found;
@@ -71,4 +72,4 @@ TEST(CheckEncoding, AUtf16FileIsCheckedLikeItsCodePage932Text) {
 }
 
 }  // namespace
-}  // namespace quibtool
+}  // namespace quib::check

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quibtool {
+namespace quib::check {
 
 struct OutlineKey {
   std::string name;
@@ -24,4 +24,4 @@ std::vector<OutlineSection> ReadOutline(std::string_view bytes);
 // ASCII comparison without regard to case, as section and key names are found.
 bool SameName(std::string_view a, std::string_view b);
 
-}  // namespace quibtool
+}  // namespace quib::check

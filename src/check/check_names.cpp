@@ -1,10 +1,10 @@
 // Names the program never reads, and values longer than it can read.
 #include <algorithm>
 
-#include "check_rules.h"
+#include "check/check_rules.h"
 #include "settings/settings_schema.h"
 
-namespace quibtool {
+namespace quib::check {
 namespace {
 
 // Edit distance without regard to case, for the name the author probably meant.
@@ -29,7 +29,7 @@ void UnknownKeys(CheckContext& c, const OutlineSection& s, const Keys& known) {
   for (const OutlineKey& key : s.keys) {
     auto match = [&](const auto& k) { return SameName(k.name, key.name); };
     if (std::any_of(std::begin(known), std::end(known), match)) continue;
-    std::string message = "the program never reads " + Quoted(ShownName(key.name));
+    std::string message = "the program never reads " + c.Quoted(ShownName(key.name));
     for (const auto& k : known) {
       // The distance is at least the difference in length: only names of about the same length
       // are compared, so a huge name costs one pass over the list.
@@ -74,4 +74,4 @@ void CheckNames(CheckContext& c) {
   }
 }
 
-}  // namespace quibtool
+}  // namespace quib::check

@@ -1,10 +1,10 @@
 // The file's encoding: the program takes code page 932 bytes, and UTF-16 with its mark.
 #include <algorithm>
 
-#include "check_rules.h"
+#include "check/check_rules.h"
 #include "platform/portable/settings_document.h"
 
-namespace quibtool {
+namespace quib::check {
 namespace {
 
 // The length of the UTF-8 sequence at the start of bytes, or 0 where none starts.
@@ -110,4 +110,4 @@ void CheckEncoding(CheckContext& c, std::string_view fileBytes, const quib::Cp93
   }
 }
 
-}  // namespace quibtool
+}  // namespace quib::check

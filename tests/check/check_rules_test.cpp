@@ -1,13 +1,14 @@
-#include "check_rules.h"
+#include "check/check_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "platform/portable/posix_files.h"
+#include "support/check_environment.h"
 #include "support/sjis.h"
 
-namespace quibtool {
+namespace quib::check {
 namespace {
 
 using quib::test::Sjis;
@@ -15,7 +16,7 @@ using quib::test::Sjis;
 // Findings other than the explanations of what loads.
 std::vector<Finding> Problems(const std::string& ini) {
   std::vector<Finding> problems;
-  for (Finding& f : CheckSettings(ini)) {
+  for (Finding& f : test::Check(ini)) {
     if (f.severity != Severity::Info) problems.push_back(std::move(f));
   }
   return problems;
@@ -33,8 +34,9 @@ TEST(CheckRules, EachCodeOnAFileThatShowsIt) {
   const Case cases[] = {
       {"[SYSTEM]\r\nMODE=256\r\n", Severity::Error, "range-error", "SYSTEM", "MODE"},
       {"[SYSTEM]\r\nWinService3=-1\r\n", Severity::Error, "range-error", "SYSTEM", "WinService3"},
-      {"[SYSTEM]\r\nINTERVAL=-1\r\n", Severity::Error, "range-error", "SYSTEM", "INTERVAL"},
-      {"[SYSTEM]\r\nTRIGGER2=256\r\n", Severity::Warning, "range-error", "SYSTEM", "TRIGGER2"},
+      {"[SYSTEM]\r\nINTERVAL=-1\r\n", Severity::Error, "range-error-after-commands", "SYSTEM",
+       "INTERVAL"},
+      {"[SYSTEM]\r\nTRIGGER2=256\r\n", Severity::Warning, "low-bits-kept", "SYSTEM", "TRIGGER2"},
       {"[SYSTEM]\r\nNUTRAL=0x5\r\n", Severity::Error, "not-integer", "SYSTEM", "NUTRAL"},
       {"[SYSTEM]\r\nNUTRAL=\r\n", Severity::Error, "not-integer", "SYSTEM", "NUTRAL"},
       {"[SYSTEM]\r\nINTERVAL=30ms\r\n", Severity::Warning, "malformed-integer", "SYSTEM",
@@ -68,8 +70,7 @@ TEST(CheckRules, EachCodeOnAFileThatShowsIt) {
       {kCmd0 + "CMDSHOW=sw_showmaximized\r\n", Severity::Warning, "switch-case", "CMD0", "CMDSHOW"},
       {"[SYSTEM]\r\nINTERVAL=0\r\n", Severity::Warning, "interval-zero", "SYSTEM", "INTERVAL"},
       {"[SYSTEM]\r\nNUTRAL=0\r\n", Severity::Warning, "nutral-below-one", "SYSTEM", "NUTRAL"},
-      {"[SYSTEM]\r\nSELECTKEY=16\r\n", Severity::Warning, "chord-out-of-range", "SYSTEM",
-       "SELECTKEY"},
+      {"[SYSTEM]\r\nSELECTKEY=16\r\n", Severity::Warning, "value-ignored", "SYSTEM", "SELECTKEY"},
       {"[SYSTEM]\r\nTRIGGER4=1\r\nWINSELECTKEY=1\r\n", Severity::Warning, "same-chords", "SYSTEM",
        "WINSELECTKEY"},
       {kCmd0 + "DISCRIPTION=" + std::string(41, 'd') + "\r\n", Severity::Warning, "value-truncated",
@@ -81,8 +82,9 @@ TEST(CheckRules, EachCodeOnAFileThatShowsIt) {
       {"[SYSTEM]\r\nTRIGGER3=0\r\n" + kCmd0 + "DISPLAYPOS=1\r\n", Severity::Warning, "trigger-off",
        "SYSTEM", "TRIGGER3"},
       {"[SYSTEM]\r\nTRIGGER1=2\r\n", Severity::Warning, "switch-value", "SYSTEM", "TRIGGER1"},
-      {"[SYSTEM]\r\nWinService1=18\r\n", Severity::Warning, "service-unknown", "SYSTEM",
+      {"[SYSTEM]\r\nWinService1=18\r\n", Severity::Warning, "choice-unknown", "SYSTEM",
        "WinService1"},
+      {"[SYSTEM]\r\nMODE=4\r\n", Severity::Warning, "choice-unknown", "SYSTEM", "MODE"},
       {"[SETUP]\r\nMODE=1\r\n", Severity::Warning, "unknown-section", "SETUP", ""},
       {"[SYSTEM]\r\nNUTRAL=-3\r\n", Severity::Warning, "nutral-negative", "SYSTEM", "NUTRAL"},
       {"[SYSTEM]\r\nRUNX1=-2147483648\r\n", Severity::Warning, "integer-out-of-range", "SYSTEM",
@@ -100,7 +102,7 @@ TEST(CheckRules, EachCodeOnAFileThatShowsIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ini);
-    std::vector<Finding> findings = CheckSettings(c.ini);
+    std::vector<Finding> findings = test::Check(c.ini);
     bool found = false;
     for (const Finding& f : findings) {
       if (f.code != c.code || (!c.section.empty() && f.section != c.section)) continue;
@@ -135,7 +137,7 @@ TEST(CheckRules, NoWarningWhereTheSettingDoesWhatItSays) {
 
 TEST(CheckRules, TextsSayWhatTheProgramDoes) {
   auto message = [](const std::string& ini, const std::string& code) {
-    for (const Finding& f : CheckSettings(ini)) {
+    for (const Finding& f : test::Check(ini)) {
       if (f.code == code) return f.message;
     }
     return std::string("<none>");
@@ -157,7 +159,7 @@ TEST(CheckRules, TextsSayWhatTheProgramDoes) {
 // A range error stops the load before the commands: the summary says none loads, and why.
 TEST(CheckRules, WhenTheLoadStopsTheSummarySaysNoCommandLoads) {
   std::vector<Finding> findings =
-      CheckSettings("[SYSTEM]\r\nSYSTEMICON=300\r\n" + kCmd0 + "[CMD1]\r\nCMDLINE=b.exe\r\n");
+      test::Check("[SYSTEM]\r\nSYSTEMICON=300\r\n" + kCmd0 + "[CMD1]\r\nCMDLINE=b.exe\r\n");
   ASSERT_FALSE(findings.empty());
   const Finding* table = nullptr;
   for (const Finding& f : findings) {
@@ -201,7 +203,7 @@ TEST(CheckRules, MessagesQuoteSettingTextsInUtf8AndExplainTheLoad) {
   std::string ini = Sjis(
       "[CMD0]\r\nDISCRIPTION=メモ帳\r\nCMDLINE=notepad.exe\r\nACTCODE=lr\r\n"
       "RUNPOS=000111111\r\nHOTKEY=Ctrl+F9\r\n");
-  std::vector<Finding> findings = CheckSettings(ini);
+  std::vector<Finding> findings = test::Check(ini);
   ASSERT_EQ(findings.size(), 3u);
   EXPECT_EQ(findings[0].code, "table");
   EXPECT_EQ(findings[0].message, "1 command loads (CMD0 to CMD0)");
@@ -213,7 +215,7 @@ TEST(CheckRules, MessagesQuoteSettingTextsInUtf8AndExplainTheLoad) {
 }
 
 TEST(CheckRules, AHotKeyWithoutCtrlOrAltStillStartsItsCommand) {
-  std::vector<Finding> findings = CheckSettings(
+  std::vector<Finding> findings = test::Check(
       "[CMD0]\r\nCMDLINE=a.exe\r\nHOTKEY=F5\r\n[CMD1]\r\nCMDLINE=b.exe\r\nHOTKEY=Shift+F6\r\n"
       "[CMD2]\r\nCMDLINE=c.exe\r\nHOTKEY=f5\r\n");
   std::vector<std::string> lines;
@@ -236,8 +238,24 @@ TEST(CheckRules, AHotKeyWithoutCtrlOrAltStillStartsItsCommand) {
                        "CMD2 command: \"<ﾀｲﾄﾙ未登録>\" starts by hot key \"f5\""}));
 }
 
+// Hot keys are read with the names of the user's keyboard, as the program reads them: on a
+// Japanese one "@" has a key of its own and "`" is Shift+@.
+TEST(CheckRules, HotKeysAreReadOnTheKeyboardLayoutPassedIn) {
+  auto invalid = [](const std::string& hotkey, sim::KeyboardLayout layout) {
+    for (const Finding& f : test::Check(kCmd0 + "HOTKEY=" + hotkey + "\r\n", layout)) {
+      if (f.code == "hotkey-invalid") return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(invalid("Ctrl+@", sim::KeyboardLayout::Jp));
+  EXPECT_TRUE(invalid("Ctrl+`", sim::KeyboardLayout::Jp));
+  EXPECT_FALSE(invalid("Ctrl+:", sim::KeyboardLayout::Jp));
+  EXPECT_TRUE(invalid("Ctrl+@", sim::KeyboardLayout::Us));
+  EXPECT_FALSE(invalid("Ctrl+`", sim::KeyboardLayout::Us));
+}
+
 TEST(CheckRules, UnderModeOneAShadowedGestureStillStartsAfterCancel) {
-  std::vector<Finding> findings = CheckSettings(
+  std::vector<Finding> findings = test::Check(
       "[SYSTEM]\r\nMODE=1\r\n[CMD0]\r\nCMDLINE=a.exe\r\nACTCODE=lr\r\nRUNPOS=111111111\r\n"
       "[CMD1]\r\nDISCRIPTION=b\r\nACTCODE=lr\r\nRUNPOS=111111111\r\n");
   ASSERT_FALSE(findings.empty());
@@ -255,4 +273,4 @@ TEST(CheckRules, TheCleanExampleHasNoProblem) {
 }
 
 }  // namespace
-}  // namespace quibtool
+}  // namespace quib::check

@@ -1,13 +1,12 @@
 // The command sections, read as the command phase of the load and the dispatcher read them.
 #include <cctype>
 
-#include "check_rules.h"
+#include "check/check_rules.h"
 #include "platform/shortcut_text.h"
-#include "platform/sim/sim_keyboard.h"
 #include "quib/texts.h"
 #include "settings/settings_schema.h"
 
-namespace quibtool {
+namespace quib::check {
 namespace {
 
 constexpr const quib::CommandKey& kDiscription = quib::CommandKeyNamed("DISCRIPTION");
@@ -121,13 +120,13 @@ class TableChecker {
     auto chord = [](std::int32_t code) {
       return std::string(quib::ChordChoices[code].meaning) + " (" + std::to_string(code) + ")";
     };
-    if (system_.TRIGGER[0] == 1) {
+    if (system_.written.TRIGGER1 == 1) {
       c_.Add(Severity::Info, "chord", "", "SELECTKEY",
-             "a command gesture is drawn with " + chord(system_.SELECTKEY) + " held");
+             "a command gesture is drawn with " + chord(system_.selectCode) + " held");
     }
-    if (system_.TRIGGER[3] == 1) {
+    if (system_.written.TRIGGER4 == 1) {
       c_.Add(Severity::Info, "chord", "", "WINSELECTKEY",
-             "a window-service gesture is drawn with " + chord(system_.WINSELECTKEY) + " held");
+             "a window-service gesture is drawn with " + chord(system_.serviceCode) + " held");
     }
   }
   void Command(int n) {
@@ -141,7 +140,7 @@ class TableChecker {
       c_.Add(Severity::Warning, "value-truncated", section_, "DISCRIPTION",
              "the description is " + std::to_string(description.size()) +
                  " bytes and is kept as its first " + std::to_string(kept) + ": " +
-                 Quoted(description.substr(0, kept)));
+                 c_.Quoted(description.substr(0, kept)));
     }
     Icon(n);
     HotKey(n);
@@ -149,7 +148,7 @@ class TableChecker {
     std::string ways;
     for (const std::string& way : ways_) ways += (ways.empty() ? "" : ", ") + way;
     c_.Add(Severity::Info, "command", section_, "",
-           Quoted(description.substr(0, kept)) +
+           c_.Quoted(description.substr(0, kept)) +
                (ways.empty() ? ": nothing starts it" : " starts by " + ways));
   }
 
@@ -158,7 +157,7 @@ class TableChecker {
     if (!text || text->empty()) return;
     if (text->size() != 1 || (*text)[0] < '1' || (*text)[0] > '8') {
       c_.Add(Severity::Warning, "displaypos-invalid", section_, "DISPLAYPOS",
-             Quoted(*text) + " is not a screen position \"1\" to \"8\": it registers nothing");
+             c_.Quoted(*text) + " is not a screen position \"1\" to \"8\": it registers nothing");
       return;
     }
     int k = (*text)[0] - '0';
@@ -170,7 +169,7 @@ class TableChecker {
     }
     slots_[k - 1] = n;
     positions_.push_back(section_);
-    if (system_.TRIGGER[2] == 1) {
+    if (system_.written.TRIGGER3 == 1) {
       ways_.push_back("right button at the " + std::string(kPositionNames[k - 1]));
     }
   }
@@ -180,7 +179,7 @@ class TableChecker {
         c_.Text(section_, kActCode.name, kActCode.defaultText).substr(0, kActCode.byteLimit);
     if (code == "NONE") {
       // Only the gestures are off: without a gesture trigger that changes nothing.
-      if (n == 0 && (system_.TRIGGER[0] == 1 || system_.TRIGGER[3] == 1)) {
+      if (n == 0 && (system_.written.TRIGGER1 == 1 || system_.written.TRIGGER4 == 1)) {
         c_.Add(Severity::Warning, "entry0-none", section_, "ACTCODE",
                "CMD0 has no ACTCODE (or NONE): this switches off every gesture, commands and "
                "window services alike");
@@ -190,13 +189,14 @@ class TableChecker {
     }
     if (std::optional<std::string> why = NeverMatches(code)) {
       c_.Add(Severity::Warning, "actcode-never-matches", section_, "ACTCODE",
-             Quoted(code) + " never matches: " + *why);
+             c_.Quoted(code) + " never matches: " + *why);
       return;
     }
     if (scanEnd_ > 0) {
       c_.Add(Severity::Warning, "actcode-after-none", section_, "ACTCODE",
              "the gesture scan stops at CMD" + std::to_string(scanEnd_) +
-                 ", whose ACTCODE is NONE (or missing), so " + Quoted(code) + " never starts this");
+                 ", whose ACTCODE is NONE (or missing), so " + c_.Quoted(code) +
+                 " never starts this");
       return;
     }
     if (scanEnd_ == 0) return;
@@ -204,31 +204,31 @@ class TableChecker {
     std::optional<std::string> runpos = c_.Find(section_, "RUNPOS");
     unsigned cells = AcceptedCells(runpos.value_or(std::string(kRunPos.defaultText)));
     if (cells == 0) {
-      c_.Add(
-          Severity::Warning, "runpos-refuses-all", section_, "RUNPOS",
-          (runpos ? "RUNPOS " + Quoted(*runpos) : std::string("a missing RUNPOS (\"000000000\")")) +
-              " refuses gestures from every cell of the screen: only a start exactly on a "
-              "dividing line is accepted");
+      c_.Add(Severity::Warning, "runpos-refuses-all", section_, "RUNPOS",
+             (runpos ? "RUNPOS " + c_.Quoted(*runpos)
+                     : std::string("a missing RUNPOS (\"000000000\")")) +
+                 " refuses gestures from every cell of the screen: only a start exactly on a "
+                 "dividing line is accepted");
     }
     for (const GestureEntry& earlier : earlier_) {
       if (cells == 0 || earlier.code != code || (earlier.cells & cells) != cells) continue;
-      bool asks = system_.MODE == 1;
+      bool asks = system_.written.MODE == 1;
       c_.Add(asks ? Severity::Info : Severity::Warning, "actcode-shadowed", section_, "ACTCODE",
-             "CMD" + std::to_string(earlier.index) + " has the same trace " + Quoted(code) +
+             "CMD" + std::to_string(earlier.index) + " has the same trace " + c_.Quoted(code) +
                  " and accepts every cell this one does" +
                  (asks ? ": with MODE 1 this starts only after Cancel in CMD" +
                              std::to_string(earlier.index) + "'s question"
                        : ", so this never starts by gesture"));
-      if (asks && system_.TRIGGER[0] == 1) {
-        ways_.push_back("gesture " + Quoted(code) + " after Cancel in CMD" +
+      if (asks && system_.written.TRIGGER1 == 1) {
+        ways_.push_back("gesture " + c_.Quoted(code) + " after Cancel in CMD" +
                         std::to_string(earlier.index) + "'s question");
       }
       earlier_.push_back({n, code, cells});
       return;
     }
     earlier_.push_back({n, code, cells});
-    if (cells != 0 && system_.TRIGGER[0] == 1) {
-      ways_.push_back("gesture " + Quoted(code) +
+    if (cells != 0 && system_.written.TRIGGER1 == 1) {
+      ways_.push_back("gesture " + c_.Quoted(code) +
                       (cells == 0x1FF ? "" : " from cells " + CellList(cells)));
     }
   }
@@ -239,12 +239,12 @@ class TableChecker {
     if (*text != "ON") {
       if (SameIgnoringCase(*text, "ON")) {
         c_.Add(Severity::Warning, "switch-case", section_, "TASKTRAY",
-               Quoted(*text) + " counts as off: only \"ON\", in capitals, asks for an icon");
+               c_.Quoted(*text) + " counts as off: only \"ON\", in capitals, asks for an icon");
       }
       return;
     }
     icons_.push_back(section_);
-    if (system_.TRIGGER[4] != 1) return;
+    if (system_.written.TRIGGER5 != 1) return;
     if (n == 99) {
       c_.Add(Severity::Warning, "tray-no-icon", section_, "TASKTRAY",
              "icon ids end at 99, which belongs to CMD98: CMD99 gets no icon");
@@ -256,12 +256,10 @@ class TableChecker {
   void HotKey(int n) {
     std::optional<std::string> text = c_.Find(section_, "HOTKEY");
     if (!text || text->empty()) return;
-    quib::ShortCut key = quib::ParseShortCutText(*text, [](std::uint8_t vk) {
-      return quib::sim::KeyNameOn(quib::sim::KeyboardLayout::Us, vk);
-    });
+    quib::ShortCut key = quib::ParseShortCutText(*text, c_.environment().keyNames);
     if (key.code == 0) {
       c_.Add(Severity::Warning, "hotkey-invalid", section_, "HOTKEY",
-             Quoted(*text) +
+             c_.Quoted(*text) +
                  " is not a shortcut text (modifiers such as \"Ctrl+\", \"Alt+\", "
                  "\"Shift+\" or \"^\", then one key name): no hot key");
       return;
@@ -269,7 +267,7 @@ class TableChecker {
     // The load requires Ctrl and Alt up for such a key, so it fires on the bare key.
     if (!key.ctrl && !key.alt) {
       c_.Add(Severity::Warning, "hotkey-no-modifier", section_, "HOTKEY",
-             Quoted(*text) + " has neither Ctrl nor Alt: it fires whenever that key is pressed" +
+             c_.Quoted(*text) + " has neither Ctrl nor Alt: it fires whenever that key is pressed" +
                  (key.shift ? " with Shift" : "") + " in any program, even while typing");
     }
     if (n == 99) {
@@ -282,13 +280,13 @@ class TableChecker {
       if (earlier.key.code == key.code && earlier.key.ctrl == key.ctrl &&
           earlier.key.shift == key.shift && earlier.key.alt == key.alt) {
         c_.Add(Severity::Warning, "hotkey-duplicate", section_, "HOTKEY",
-               Quoted(*text) + " is also the hot key of CMD" + std::to_string(earlier.index) +
+               c_.Quoted(*text) + " is also the hot key of CMD" + std::to_string(earlier.index) +
                    ": both start, again on every tick while the keys are held");
         break;
       }
     }
     hotKeyEntries_.push_back({n, key});
-    if (system_.TRIGGER[1] == 1) ways_.push_back("hot key " + Quoted(*text));
+    if (system_.written.TRIGGER2 == 1) ways_.push_back("hot key " + c_.Quoted(*text));
   }
 
   void Show() {
@@ -297,7 +295,7 @@ class TableChecker {
     for (std::string_view name : {"SW_SHOW", "SW_SHOWMAXIMIZED", "SW_SHOWMINIMIZED"}) {
       if (*text != name && SameIgnoringCase(*text, name)) {
         c_.Add(Severity::Warning, "switch-case", section_, "CMDSHOW",
-               Quoted(*text) + " is not " + std::string(name) +
+               c_.Quoted(*text) + " is not " + std::string(name) +
                    " (case counts): the program starts with SW_SHOW");
       }
     }
@@ -316,12 +314,19 @@ class TableChecker {
   }
 
   void TriggerOff(int trigger, const std::vector<std::string>& users, const char* what) {
-    if (users.empty() || system_.TRIGGER[trigger - 1] == 1) return;
+    if (users.empty() || Trigger(trigger) == 1) return;
     std::string list;
     for (const std::string& s : users) list += (list.empty() ? "" : ", ") + s;
     c_.Add(Severity::Warning, "trigger-off", "SYSTEM", "TRIGGER" + std::to_string(trigger),
            "TRIGGER" + std::to_string(trigger) + " is not 1, so the " + what + " of " + list +
                " do nothing");
+  }
+
+  std::uint8_t Trigger(int n) const {
+    const std::uint8_t triggers[] = {system_.written.TRIGGER1, system_.written.TRIGGER2,
+                                     system_.written.TRIGGER3, system_.written.TRIGGER4,
+                                     system_.written.TRIGGER5};
+    return triggers[n - 1];
   }
 
   void TriggersOff() {
@@ -348,4 +353,4 @@ void CheckCommandTable(CheckContext& c, const SystemView& system) {
   TableChecker(c, system).Run();
 }
 
-}  // namespace quibtool
+}  // namespace quib::check
