@@ -96,9 +96,11 @@ Section "Plimsorvane" SecMain
   ${If} ${RunningX64}
     File "${STAGE}\win64\Quib.exe"
     File "${STAGE}\win64\QuibIni.exe"
+    File "${STAGE}\win64\QuibPal.exe"
   ${Else}
     File "${STAGE}\win32\Quib.exe"
     File "${STAGE}\win32\QuibIni.exe"
+    File "${STAGE}\win32\QuibPal.exe"
   ${EndIf}
   File "${STAGE}\win32\LICENSE.txt"
   File "${STAGE}\win32\guide.html"
@@ -110,6 +112,9 @@ Section "Plimsorvane" SecMain
   File "${STAGE}\win32\images\trace-4.png"
   File "${STAGE}\win32\images\quibini-commands.png"
   File "${STAGE}\win32\images\quibini-system.png"
+  File "${STAGE}\win32\images\palette-all.png"
+  File "${STAGE}\win32\images\palette-page.png"
+  File "${STAGE}\win32\images\palette-trace.png"
   SetOutPath "$INSTDIR"
   ; An existing Quib.Ini is the user's: an install over an older version keeps it.
   SetOverwrite off
@@ -152,6 +157,7 @@ Section "Uninstall"
   DeleteRegKey HKCU "Software\Plimsorvane"
   Delete "$INSTDIR\Quib.exe"
   Delete "$INSTDIR\QuibIni.exe"
+  Delete "$INSTDIR\QuibPal.exe"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\guide.html"
   Delete "$INSTDIR\guide.ja.html"
@@ -161,6 +167,9 @@ Section "Uninstall"
   Delete "$INSTDIR\images\trace-4.png"
   Delete "$INSTDIR\images\quibini-commands.png"
   Delete "$INSTDIR\images\quibini-system.png"
+  Delete "$INSTDIR\images\palette-all.png"
+  Delete "$INSTDIR\images\palette-page.png"
+  Delete "$INSTDIR\images\palette-trace.png"
   RMDir "$INSTDIR\images"
   Delete "$SMSTARTUP\Plimsorvane.lnk"
   ; The folder is the installer's alone, whatever language named its shortcuts.
