@@ -17,6 +17,11 @@ class EditorWindow;
 class CommandPage {
  public:
   explicit CommandPage(EditorWindow& editor) : editor_(editor) {}
+  ~CommandPage() {
+    if (codeFont_) DeleteObject(codeFont_);
+  }
+  CommandPage(const CommandPage&) = delete;
+  CommandPage& operator=(const CommandPage&) = delete;
 
   void Create(HWND parent);
   void Layout();
@@ -43,6 +48,7 @@ class CommandPage {
   void setNote(int id, const std::wstring& text, COLORREF colour);
   void fieldNotes();
   void drawPicture();
+  void makeCodeFont();
   void hotKeyChanged();
   void runPosChanged();
   void pagesChanged();  // PALETTE
@@ -57,6 +63,7 @@ class CommandPage {
   std::optional<std::size_t> selected_;
   bool loading_ = false;  // the fields are being filled from the model, not edited
   quib::win32::GdiCanvas picture_;
+  HFONT codeFont_ = nullptr;  // the gesture field's
   std::vector<std::pair<int, COLORREF>> noteColours_;
 };
 

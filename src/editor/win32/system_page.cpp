@@ -88,21 +88,24 @@ void SystemPage::Layout() {
   for (HWND control : controls_) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(editor_.font()), FALSE);
   }
+  const EditorWindow::Size units = editor_.units();
+  const int wider = units.width - kMinimumClientWidth, wide = wider / 2;
   HWND list = item(IdKeyList);
-  Place(list, s, 16, 44, 620, 560);
+  Place(list, s, 16, 44, 620 + wide, units.height - 104);
   ListView_SetColumnWidth(list, 0, s(110));
   ListView_SetColumnWidth(list, 1, s(150));
   ListView_SetColumnWidth(list, 2, s(80));
   ListView_SetColumnWidth(list, 3, s(520));
-  Place(item(IdKeyName), s, 652, 48, 332, 20);
-  Place(item(IdKeyMeaning), s, 652, 74, 332, 60);
-  Place(item(IdKeyRange), s, 652, 140, 332, 40);
-  Place(item(IdValueLabel), s, 652, 194, 60, 20);
-  Place(item(IdSwitch), s, 716, 190, 268, 24);
-  Place(item(IdChoice), s, 716, 190, 268, 300);
-  Place(item(IdNumber), s, 716, 190, 140, 24);
-  Place(item(IdResetDefault), s, 716, 226, 160, 28);
-  Place(item(IdKeyNote), s, 652, 266, 332, 80);
+  const int x = 652 + wide, w = 332 + wider - wide;
+  Place(item(IdKeyName), s, x, 48, w, 20);
+  Place(item(IdKeyMeaning), s, x, 74, w, 60);
+  Place(item(IdKeyRange), s, x, 140, w, 40);
+  Place(item(IdValueLabel), s, x, 194, 60, 20);
+  Place(item(IdSwitch), s, x + 64, 190, w - 64, 24);
+  Place(item(IdChoice), s, x + 64, 190, w - 64, 300);
+  Place(item(IdNumber), s, x + 64, 190, 140, 24);
+  Place(item(IdResetDefault), s, x + 64, 226, 160, 28);
+  Place(item(IdKeyNote), s, x, 266, w, 80);
 }
 
 void SystemPage::Show(bool visible) {
