@@ -5,6 +5,9 @@
 #include "driver.h"
 #include "editor/win32/control_ids.h"
 
+// After driver.h, which brings <windows.h>.
+#include <commctrl.h>
+
 namespace quib::wine {
 namespace {
 
@@ -178,6 +181,103 @@ TEST_F(QuibIniEndToEnd, AReadOnlyFileIsLeftAloneAndTheEditStaysInTheWindow) {
   EXPECT_EQ(SettingsProgram::Text(editor.control(IdOption)), "-x");
   EXPECT_EQ(editor.Caption().front(), '*');
   SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// The file as another editor saved it: UTF-16 with its mark.
+void WriteUtf16Settings(const Installation& at, const std::string& utf8Text) {
+  std::wstring units = L"\xFEFF" + Wide(utf8Text);
+  HANDLE file = CreateFileW(Wide(at.folder() + "Quib.Ini").c_str(), GENERIC_WRITE, 0, nullptr,
+                            CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, units.data(), static_cast<DWORD>(units.size() * sizeof(wchar_t)), &written,
+            nullptr);
+  CloseHandle(file);
+}
+
+TEST_F(QuibIniEndToEnd, ASaveOntoAFileThatBecameUtf16IsRefusedAndTheEditStays) {
+  at_.WriteSettings(kFile);
+  SettingsProgram editor(at_);
+  editor.SetText(IdOption, "-x");
+  WriteUtf16Settings(at_, kFile);
+  const std::string utf16 = at_.SettingsBytes();
+  editor.Click(IdSave);
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find("UTF-16"), std::string::npos) << BoxText(box);
+  EXPECT_NE(BoxText(box).find("変更はこのウィンドウに残っています"), std::string::npos);
+  Answer(box, IDOK);
+  ASSERT_TRUE(WaitFor([&] { return editor.WaitForBox(100ms) == nullptr; }));
+  EXPECT_EQ(at_.SettingsBytes(), utf16);
+  EXPECT_EQ(SettingsProgram::Text(editor.control(IdOption)), "-x");
+  EXPECT_EQ(editor.Caption().front(), '*');
+}
+
+TEST_F(QuibIniEndToEnd, AKeyBothChangedIsAskedByNameAndYesWritesTheWindowsValue) {
+  at_.WriteSettings(kFile);
+  SettingsProgram editor(at_);
+  editor.SetText(IdOption, "-mine");
+  at_.WriteSettings(kFile + "OPTION=-theirs\r\n[CMD1]\r\nDISCRIPTION=other\r\nCMDLINE=b.exe\r\n");
+  editor.Click(IdSave);
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  Answer(box, IDYES);  // save over the changed file
+  ASSERT_TRUE(WaitFor([&] {
+    box = editor.WaitForBox(100ms);
+    return box && BoxText(box).find("「電卓」の OPTION") != std::string::npos;
+  })) << (box ? BoxText(box) : "no question");
+  EXPECT_NE(BoxText(box).find("「-theirs」"), std::string::npos) << BoxText(box);
+  Answer(box, IDYES);
+  // The other program's new command stays, and the window's value is written.
+  const std::string expected =
+      Cp932(kFile + "OPTION=-mine\r\n[CMD1]\r\nDISCRIPTION=other\r\nCMDLINE=b.exe\r\n");
+  EXPECT_TRUE(WaitFor([&] { return at_.SettingsBytes() == expected; })) << at_.SettingsBytes();
+}
+
+TEST_F(QuibIniEndToEnd, AValueAFieldRefusedStaysRefusedAfterAnotherCommandIsSelected) {
+  at_.WriteSettings(kFile);
+  SettingsProgram editor(at_);
+  editor.SetText(IdOption, "\xF0\x9F\x98\x80");  // no Shift-JIS form
+  editor.Click(IdAdd);
+  ASSERT_TRUE(
+      WaitFor([&] { return SettingsProgram::Text(editor.control(IdDescription)) != "電卓"; }));
+  editor.Click(IdSave);
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find("CMD0「電卓」の OPTION"), std::string::npos) << BoxText(box);
+  Answer(box, IDOK);
+  EXPECT_EQ(at_.SettingsBytes(), Cp932(kFile));
+  // The save selected the command again, and its field holds what was typed.
+  EXPECT_TRUE(WaitFor(
+      [&] { return SettingsProgram::Text(editor.control(IdOption)) == "\xF0\x9F\x98\x80"; }));
+}
+
+TEST_F(QuibIniEndToEnd, ACommandFillingTheGapShowsTheHiddenSectionItWakes) {
+  at_.WriteSettings(kFile +
+                    "[CMD2]\r\nDISCRIPTION=wipe\r\nCMDLINE=format.bat\r\nHOTKEY=Ctrl+Alt+F\r\n");
+  SettingsProgram editor(at_);
+  HWND list = editor.control(IdList);
+  EXPECT_EQ(ListView_GetItemCount(list), 1);
+  editor.Click(IdAdd);
+  ASSERT_TRUE(WaitFor([&] { return ListView_GetItemCount(list) == 3; }))
+      << ListView_GetItemCount(list);
+  EXPECT_NE(SettingsProgram::Text(editor.control(IdStatus)).find("保存すると Quib.exe が読み込む"),
+            std::string::npos);
+  editor.Click(IdDelete);  // the new command: the hidden one is hidden again
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  Answer(box, IDOK);
+  EXPECT_TRUE(WaitFor([&] { return ListView_GetItemCount(list) == 1; }));
+  EXPECT_NE(editor.Caption().front(), '*');
+}
+
+TEST_F(QuibIniEndToEnd, ADroppedPathOverTheLimitIsRefusedWithAMessage) {
+  at_.WriteSettings(kFile);
+  SettingsProgram editor(at_, "\"C:\\" + std::string(1100, 'x') + ".exe\"");
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find("コマンドにできません"), std::string::npos) << BoxText(box);
+  Answer(box, IDOK);
+  EXPECT_TRUE(WaitFor([&] { return ListView_GetItemCount(editor.control(IdList)) == 1; }));
 }
 
 TEST_F(QuibIniEndToEnd, TheReloadButtonPressesQuibsReloadOrSaysItIsNotRunning) {

@@ -293,6 +293,7 @@ void CommandPage::fillList() {
     std::wstring name = Wide(CutAtCharacter(model.Text(n, CommandField::DISCRIPTION),
                                             Info(CommandField::DISCRIPTION).byteLimit));
     std::wstring starts = Wide(StartSummary(model, n));
+    if (model.Wakes(n)) starts = Wide(text::WakingMark) + L" " + starts;
     ListView_SetItemText(list, i, 0, number.data());
     ListView_SetItemText(list, i, 1, name.data());
     ListView_SetItemText(list, i, 2, starts.data());
@@ -313,12 +314,16 @@ void CommandPage::loadFields() {
   EnableWindow(item(IdDelete), any);
   EnableWindow(item(IdUp), any && *selected_ > 0);
   EnableWindow(item(IdDown), any && *selected_ + 1 < model.commandCount());
+  // A refused text stays in its field, as typed, until the field takes a value.
   for (const EditField& e : kEdits) {
-    editor_.ClearRefused(e.id);
-    SetWindowTextIfOther(item(e.id),
-                         any ? Wide(model.command(*selected_)[e.field].value_or("")) : L"");
+    std::wstring shown;
+    if (any) {
+      const std::optional<RefusedText>& refused = model.Refused(*selected_, e.field);
+      shown = refused ? std::wstring(refused->typed.begin(), refused->typed.end())
+                      : Wide(model.command(*selected_)[e.field].value_or(""));
+    }
+    SetWindowTextIfOther(item(e.id), shown);
   }
-  editor_.ClearRefused(IdHotkey);
   int show = -1, position = 0;
   bool tray = false;
   std::string runpos = "000000000", hotkey, pages;
@@ -383,6 +388,7 @@ void CommandPage::fieldNotes() {
     findings = editor_.notes().commands[*selected_].findings;
   }
   std::wstring all;
+  if (selected_ && editor_.model().Wakes(*selected_)) all = Wide(text::WakingNote) + L"\r\n";
   for (const Finding& f : findings) {
     all += SeverityText(f.severity) + L": " + FindingText(f) + L"\r\n    " + Utf8Wide(f.message) +
            L"\r\n";
@@ -411,12 +417,25 @@ void CommandPage::fieldNotes() {
     }
     setNote(n.note, text, colour);
   }
-  for (const EditField& e : kEdits) {
-    if (std::optional<std::wstring> refused = editor_.Refused(e.id))
-      setNote(e.note, *refused, kErrorColour);
+  if (!selected_) return;
+  for (const FieldNote& n : kNotes) {
+    if (const std::optional<RefusedText>& refused = editor_.model().Refused(*selected_, n.field))
+      setNote(n.note, std::wstring(refused->note.begin(), refused->note.end()), kErrorColour);
   }
-  if (std::optional<std::wstring> refused = editor_.Refused(IdHotkey))
-    setNote(IdHotkeyNote, *refused, kErrorColour);
+}
+
+void CommandPage::Focus(std::size_t index, CommandField field) {
+  Select(index);
+  for (const EditField& e : kEdits) {
+    if (e.field == field) SetFocus(item(e.id));
+  }
+  if (field == CommandField::HOTKEY) SetFocus(item(IdHotkey));
+}
+
+void CommandPage::refuse(CommandField field, std::wstring_view typed, std::wstring note) {
+  editor_.model().Refuse(
+      *selected_, field,
+      {std::u16string(typed.begin(), typed.end()), std::u16string(note.begin(), note.end())});
 }
 
 std::optional<COLORREF> CommandPage::NoteColour(HWND control) const {
@@ -435,15 +454,14 @@ void CommandPage::setField(CommandField field, const std::string& value) {
 
 void CommandPage::editText(int id, CommandField field) {
   if (!selected_ || loading_) return;
-  std::optional<std::string> value = ToCp932(WindowText(item(id)));
+  std::wstring typed = WindowText(item(id));
+  std::optional<std::string> value = ToCp932(typed);
   ValueProblem problem =
       value ? editor_.model().SetText(*selected_, field, *value) : ValueProblem::None;
   if (!value) {
-    editor_.SetRefused(id, Wide(text::RefusedCharacter));
+    refuse(field, typed, Wide(text::RefusedCharacter));
   } else if (problem != ValueProblem::None) {
-    editor_.SetRefused(id, ProblemText(problem));
-  } else {
-    editor_.ClearRefused(id);
+    refuse(field, typed, ProblemText(problem));
   }
   if (field == CommandField::ACTCODE) drawPicture();
   editor_.Edited();
@@ -472,11 +490,10 @@ void CommandPage::hotKeyChanged() {
   if (key.code == 0) return;  // a modifier held alone, on its way to a whole combination
   std::optional<std::string> text = HotKeyText(key, quib::win32::LayoutKeyName);
   if (!text) {
-    editor_.SetRefused(IdHotkey, Wide(text::RefusedHotkey));
+    refuse(CommandField::HOTKEY, L"", Wide(text::RefusedHotkey));
     editor_.Edited();
     return;
   }
-  editor_.ClearRefused(IdHotkey);
   SetWindowTextW(item(IdHotkeyText), (L"HOTKEY=" + Wide(*text)).c_str());
   setField(CommandField::HOTKEY, *text);
 }
@@ -632,7 +649,6 @@ bool CommandPage::OnCommand(int id, int code) {
     case IdClearHotkey:
       SendMessageW(item(IdHotkey), HKM_SETHOTKEY, 0, 0);
       SetWindowTextW(item(IdHotkeyText), L"");
-      editor_.ClearRefused(IdHotkey);
       setField(CommandField::HOTKEY, "");
       return true;
     default:

@@ -5,9 +5,12 @@
 #include <algorithm>
 
 #include "editor/dropped_file.h"
+#include "editor/settings_merge.h"
 #include "editor/texts.h"
 #include "editor/win32/command_page.h"
+#include "editor/win32/finding_texts.h"
 #include "editor/win32/quib_reload.h"
+#include "editor/win32/save_questions.h"
 #include "editor/win32/settings_io.h"
 #include "editor/win32/system_page.h"
 #include "editor/window_fit.h"
@@ -70,19 +73,8 @@ EditorWindow::~EditorWindow() {
 
 bool EditorWindow::open() {
   FileRead read = ReadSettingsFile(path_);
-  switch (read.state) {
-    case ReadState::Read:
-    case ReadState::Missing:
-      break;
-    case ReadState::TooLarge:
-      Ask(Format(text::FileTooLarge, path_), MB_OK | MB_ICONSTOP);
-      return false;
-    case ReadState::Unreadable:
-      Ask(Format(text::FileUnreadable, path_), MB_OK | MB_ICONSTOP);
-      return false;
-  }
-  if (read.bytes.starts_with("\xFF\xFE") || read.bytes.starts_with("\xFE\xFF")) {
-    Ask(Format(text::FileUtf16, path_), MB_OK | MB_ICONSTOP);
+  if (FileRefusal refusal = RefusalOf(read); refusal != FileRefusal::None) {
+    Ask(RefusalText(refusal, path_), MB_OK | MB_ICONSTOP);
     return false;
   }
   model_ = SettingsModel(std::move(read.bytes));
@@ -153,7 +145,13 @@ void EditorWindow::addDropped() {
   if (!path) return;
   DWORD attributes = GetFileAttributesW(Wide(*path).c_str());
   bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-  std::optional<std::size_t> added = model_.Add(CommandForPath(*path, folder));
+  Command command = CommandForPath(*path, folder);
+  if (std::optional<ValueRefusal> refusal = Refusal(command)) {
+    std::wstring why = ProblemText(refusal->problem);
+    Ask(FormatAll(text::DroppedRefused, {why, *droppedPath_}), MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  std::optional<std::size_t> added = model_.Add(command);
   if (!added) {
     Ask(Wide(text::TableFull), MB_OK | MB_ICONINFORMATION);
     return;
@@ -233,6 +231,13 @@ void EditorWindow::Edited() {
   commands_->NotesChanged();
   system_->NotesChanged();
   updateCaption();
+  bool wakes = false;
+  for (std::size_t i = 0; i < model_.commandCount(); ++i) wakes = wakes || model_.Wakes(i);
+  if (wakes) {
+    setStatus(Wide(text::WakingStatus));
+  } else if (WindowText(status_) == Wide(text::WakingStatus)) {
+    setStatus(L"");
+  }
 }
 
 void EditorWindow::updateCaption() {
@@ -242,22 +247,6 @@ void EditorWindow::updateCaption() {
 
 void EditorWindow::setStatus(std::wstring_view text) {
   SetWindowTextIfOther(status_, text);
-}
-
-void EditorWindow::SetRefused(int control, std::wstring what) {
-  ClearRefused(control);
-  refused_.emplace_back(control, std::move(what));
-}
-
-void EditorWindow::ClearRefused(int control) {
-  std::erase_if(refused_, [&](const auto& r) { return r.first == control; });
-}
-
-std::optional<std::wstring> EditorWindow::Refused(int control) const {
-  for (const auto& [id, what] : refused_) {
-    if (id == control) return what;
-  }
-  return std::nullopt;
 }
 
 int EditorWindow::Ask(std::wstring_view text, UINT buttons) {
@@ -272,7 +261,6 @@ std::wstring EditorWindow::ReadLink() {
 
 void EditorWindow::reopen(const std::string& bytes) {
   model_ = SettingsModel(bytes);
-  refused_.clear();
   notes_ = CheckModel(model_, checkEnvironment_);
   commands_->Reload();
   system_->Reload();
@@ -280,12 +268,15 @@ void EditorWindow::reopen(const std::string& bytes) {
 }
 
 bool EditorWindow::save() {
-  if (!refused_.empty()) {
-    HWND field = GetDlgItem(window_, refused_.front().first);
-    Ask(Format(text::RefusedPending, refused_.front().second), MB_OK | MB_ICONEXCLAMATION);
-    if (field) {
-      showPage(refused_.front().first >= 2000 ? 1 : 0);
-      SetFocus(field);
+  if (std::optional<RefusedPlace> refused = model_.FirstRefused()) {
+    Ask(Format(text::RefusedPending, RefusedPlaceText(model_, *refused)),
+        MB_OK | MB_ICONEXCLAMATION);
+    if (refused->entry) {
+      showPage(0);
+      commands_->Focus(*refused->entry, refused->field);
+    } else {
+      showPage(1);
+      system_->Focus(refused->systemKey);
     }
     return false;
   }
@@ -297,16 +288,16 @@ bool EditorWindow::save() {
     return false;
   }
   if (!model_.Modified()) return true;
+  // The file is read again with the open's own reader: what the open would refuse, the save
+  // does not change either.
   FileRead disk = ReadSettingsFile(path_);
-  if (disk.state == ReadState::Unreadable || disk.state == ReadState::TooLarge) {
-    Ask(Format(text::FileUnreadable, path_), MB_OK | MB_ICONSTOP);
+  if (FileRefusal refusal = RefusalOf(disk); refusal != FileRefusal::None) {
+    Ask(RefusalText(refusal, path_) + L"\r\n" + Wide(text::SaveRefusedKept), MB_OK | MB_ICONSTOP);
     return false;
   }
-  std::string base = model_.bytes();
-  if (disk.bytes != base) {
+  if (disk.bytes != model_.bytes()) {
     switch (Ask(Wide(text::ChangedOnDisk), MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
       case IDYES:
-        base = disk.bytes;
         break;
       case IDNO:
         reopen(disk.bytes);
@@ -315,12 +306,15 @@ bool EditorWindow::save() {
         return false;
     }
   }
-  std::string bytes = model_.Apply(base);
-  if (!ReplaceSettingsFile(path_, bytes)) {
+  std::optional<std::string> bytes = MergeSave(model_, disk.bytes, [&](const Conflict& c) {
+    return ConflictAnswer(Ask(ConflictText(c), ConflictButtons(c)));
+  });
+  if (!bytes) return false;
+  if (!ReplaceSettingsFile(path_, *bytes)) {
     Ask(Format(text::CannotWriteFile, path_), MB_OK | MB_ICONSTOP);
     return false;
   }
-  reopen(bytes);
+  reopen(*bytes);
   setStatus(Wide(text::StatusSaved));
   return true;
 }
@@ -460,7 +454,7 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_CLOSE:
-      if (model_.Modified() || !refused_.empty()) {
+      if (model_.Modified() || model_.FirstRefused()) {
         int answer = Ask(Wide(text::SaveQuestion), MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL || (answer == IDYES && !save())) return 0;
       }

@@ -45,10 +45,6 @@ class EditorWindow {
   Size units() const { return units_; }
   // After every change to the model: the check, the caption, the notes of both pages.
   void Edited();
-  // A page's field holds a value the model refused; the save refuses too until it is mended.
-  void SetRefused(int control, std::wstring what);
-  void ClearRefused(int control);
-  std::optional<std::wstring> Refused(int control) const;
   int Ask(std::wstring_view text, UINT buttons);
   std::wstring ReadLink();
 
@@ -75,7 +71,6 @@ class EditorWindow {
   quib::win32::Win32Cp932 codec_;
   check::CheckEnvironment checkEnvironment_{codec_, quib::win32::LayoutKeyName};
   CheckNotes notes_;
-  std::vector<std::pair<int, std::wstring>> refused_;
   HWND window_ = nullptr, tabs_ = nullptr, apply_ = nullptr, save_ = nullptr, reload_ = nullptr,
        close_ = nullptr, status_ = nullptr;
   HFONT font_ = nullptr;

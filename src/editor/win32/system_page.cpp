@@ -8,6 +8,7 @@
 #include "editor/win32/editor_window.h"
 #include "editor/win32/finding_texts.h"
 #include "editor/win32/system_texts.h"
+#include "platform/cp932.h"
 #include "settings/settings_schema.h"
 
 namespace quib::editor::win32 {
@@ -133,7 +134,6 @@ void SystemPage::loadKey() {
   const SystemKey& key = SystemKeys[selected_];
   const std::optional<std::string> value = editor_.model().SystemText(key.name);
   loading_ = true;
-  editor_.ClearRefused(IdNumber);
   SetWindowTextW(item(IdKeyName), std::wstring(key.name.begin(), key.name.end()).c_str());
   SetWindowTextW(item(IdKeyMeaning), MeaningText(key).c_str());
   std::wstring range = Format(text::DefaultText, DefaultOf(key));
@@ -171,6 +171,9 @@ void SystemPage::loadKey() {
                    static_cast<LPARAM>(*current));
     }
     SendMessageW(choice, CB_SETCURSEL, static_cast<WPARAM>(selection), 0);
+  } else if (const RefusedText* refused = editor_.model().RefusedSystem(key.name)) {
+    SetWindowTextIfOther(item(IdNumber),
+                         std::wstring(refused->typed.begin(), refused->typed.end()));
   } else {
     std::wstring shownText = value ? Wide(*value) : Wide(DefaultText(key).value_or(""));
     SetWindowTextIfOther(item(IdNumber), shownText);
@@ -184,8 +187,8 @@ void SystemPage::NotesChanged() {
   const SystemKey& key = SystemKeys[selected_];
   std::wstring note;
   noteColour_ = kWarningColour;
-  if (std::optional<std::wstring> refused = editor_.Refused(IdNumber)) {
-    note = *refused;
+  if (const RefusedText* refused = editor_.model().RefusedSystem(key.name)) {
+    note.assign(refused->note.begin(), refused->note.end());
     noteColour_ = kErrorColour;
   } else {
     for (const Finding& f : FindingsFor(editor_.notes().system, key.name)) {
@@ -211,17 +214,32 @@ void SystemPage::store(const std::string& value) {
 void SystemPage::editChanged() {
   if (loading_) return;
   const SystemKey& key = SystemKeys[selected_];
-  std::optional<std::string> value = ToCp932(WindowText(item(IdNumber)));
+  std::wstring typed = WindowText(item(IdNumber));
+  std::optional<std::string> value = ToCp932(typed);
   SystemProblem problem = value ? CheckSystemValue(key, *value) : SystemProblem::NotANumber;
+  std::wstring note;
   if (problem == SystemProblem::NotANumber) {
-    editor_.SetRefused(IdNumber, Wide(text::RefusedNumber));
+    note = Wide(text::RefusedNumber);
   } else if (problem == SystemProblem::OutOfRange) {
-    editor_.SetRefused(IdNumber, Format(text::RefusedRange, RangeOf(key)));
-  } else {
-    editor_.ClearRefused(IdNumber);
-    editor_.model().SetSystemText(key.name, *value);
+    note = Format(text::RefusedRange, RangeOf(key));
+  } else if (ValueProblem written = editor_.model().SetSystemText(key.name, *value);
+             written != ValueProblem::None) {
+    note = ProblemText(written);
+  }
+  if (!note.empty()) {
+    editor_.model().RefuseSystem(key.name, {std::u16string(typed.begin(), typed.end()),
+                                            std::u16string(note.begin(), note.end())});
   }
   editor_.Edited();
+}
+
+void SystemPage::Focus(std::string_view keyName) {
+  for (std::size_t i = 0; i < SystemKeys.size(); ++i) {
+    if (!SameTextIgnoringCase(SystemKeys[i].name, keyName)) continue;
+    selected_ = i;
+    Reload();
+    SetFocus(item(IdNumber));
+  }
 }
 
 bool SystemPage::OnCommand(int id, int code) {
