@@ -76,13 +76,13 @@ void CheckEncoding(CheckContext& c, std::string_view fileBytes, const quib::Cp93
   switch (quib::EncodingOf(fileBytes)) {
     case quib::FileEncoding::Utf16Le:
     case quib::FileEncoding::Utf16Be: {
-      c.Add(Severity::Info, "utf16-file", "", "",
+      c.Add(Code("utf16-file"), "", "",
             "the file is UTF-16; the program reads its texts in code page 932 and writes it "
             "back in UTF-16");
       const std::vector<LineName> names = LineNames(text.text);
       for (std::size_t line : text.lossyLines) {
         const LineName& at = names[line];
-        c.Add(Severity::Warning, "character-lost", at.section, at.key,
+        c.Add(Code("character-lost"), at.section, at.key,
               "line " + std::to_string(line + 1) +
                   " holds a character that code page 932 cannot spell; the program reads it "
                   "as \"?\"");
@@ -90,21 +90,21 @@ void CheckEncoding(CheckContext& c, std::string_view fileBytes, const quib::Cp93
       return;
     }
     case quib::FileEncoding::Utf8Signature:
-      c.Add(Severity::Warning, "utf8-file", "", "",
+      c.Add(Code("utf8-file"), "", "",
             "the file is UTF-8 (it starts with a UTF-8 signature); the program reads its bytes "
             "as code page 932, so every text beyond ASCII will show garbled: save it as "
             "Shift_JIS");
       break;
     case quib::FileEncoding::Cp932:
       if (LooksLikeUtf8(fileBytes)) {
-        c.Add(Severity::Warning, "utf8-file", "", "",
+        c.Add(Code("utf8-file"), "", "",
               "the file looks like UTF-8; the program reads its bytes as code page 932, so "
               "every text beyond ASCII will show garbled: save it as Shift_JIS");
       }
       break;
   }
   if (std::size_t binary = BinaryBytes(fileBytes)) {
-    c.Add(Severity::Warning, "binary-content", "", "",
+    c.Add(Code("binary-content"), "", "",
           "the file holds " + std::to_string(binary) +
               " control bytes that no text holds; is it a settings file?");
   }

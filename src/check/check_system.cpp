@@ -6,6 +6,7 @@
 #include "check/check_rules.h"
 #include "engine/trigger_chord.h"
 #include "quib/quib.h"
+#include "quib/texts.h"
 #include "settings/integer_syntax.h"
 #include "settings/settings_file.h"
 #include "settings/settings_schema.h"
@@ -44,11 +45,11 @@ std::int32_t ReadInteger(CheckContext& c, const SystemKey& key) {
                                (key.screenDefault == ScreenDefault::None ? "" : " (the screen)") +
                                " is used";
   if (LooksDecimal(*text)) {
-    c.Add(Severity::Warning, "integer-out-of-range", std::string(kSystem), std::string(key.name),
+    c.Add(Code("integer-out-of-range"), std::string(kSystem), std::string(key.name),
           c.Quoted(ShownName(*text)) +
               " is outside the integers the program reads, -2147483647 to 2147483647" + fallback);
   } else {
-    c.Add(Severity::Warning, "malformed-integer", std::string(kSystem), std::string(key.name),
+    c.Add(Code("malformed-integer"), std::string(kSystem), std::string(key.name),
           c.Quoted(ShownName(*text)) + " is not an integer" + fallback);
   }
   return key.defaultInteger;
@@ -71,23 +72,23 @@ void SayOutcome(CheckContext& c, const SystemKey& key, std::int32_t read, const 
   switch (r.outcome) {
     case Outcome::StopsLoad:
       if (key.rule.stage == Stage::Read) {
-        c.Add(Severity::Error, "range-error", section, name,
+        c.Add(Code("range-error"), section, name,
               value + " is outside " + Range(key.rule) + "; " + std::string(kStopsTheLoad));
       } else {
-        c.Add(Severity::Error, "range-error-after-commands", section, name,
+        c.Add(Code("range-error-after-commands"), section, name,
               value + " is outside " + Range(key.rule) + ": the load ends with \"範囲ﾁｪｯｸｴﾗｰ\"" +
                   std::string(kStopsAfterCommands));
       }
       return;
     case Outcome::LowBitsKept:
       c.Add(
-          Severity::Warning, "low-bits-kept", section, name,
+          Code("low-bits-kept"), section, name,
           value + " is stored as its low 8 bits, " + std::to_string(r.value) +
               (IsSwitch(key.value) ? r.value == 1 ? ", which counts as on" : ", which counts as off"
                                    : ""));
       return;
     case Outcome::Ignored:
-      c.Add(Severity::Warning, "value-ignored", section, name,
+      c.Add(Code("value-ignored"), section, name,
             value + " is outside " + Range(key.rule) +
                 ", so it is ignored: what it sets keeps the value it had, at start-up 0" +
                 (key.choices.empty() ? "" : " (" + std::string(key.choices[0].meaning) + ")"));
@@ -97,10 +98,9 @@ void SayOutcome(CheckContext& c, const SystemKey& key, std::int32_t read, const 
       break;
   }
   if (key.value == ValueKind::Switch && r.value > 1) {
-    c.Add(Severity::Warning, "switch-value", section, name,
-          value + " counts as off: a switch is on only at 1");
+    c.Add(Code("switch-value"), section, name, value + " counts as off: a switch is on only at 1");
   } else if (key.value == ValueKind::Choice && !IsChoice(key, r.value)) {
-    c.Add(Severity::Warning, "choice-unknown", section, name,
+    c.Add(Code("choice-unknown"), section, name,
           value + " is none of the values " + std::to_string(key.min) + " to " +
               std::to_string(key.max) + " that mean something: it does nothing");
   }
@@ -112,7 +112,7 @@ void TextSwitch(CheckContext& c, const SystemKey& key) {
   if (!text || *text == "ON" || text->size() != 2) return;
   if (std::toupper(static_cast<unsigned char>((*text)[0])) == 'O' &&
       std::toupper(static_cast<unsigned char>((*text)[1])) == 'N') {
-    c.Add(Severity::Warning, "switch-case", std::string(kSystem), std::string(key.name),
+    c.Add(Code("switch-case"), std::string(kSystem), std::string(key.name),
           c.Quoted(*text) + " counts as off: only \"ON\", in capitals, switches it on");
   }
 }
@@ -122,7 +122,7 @@ std::optional<std::int32_t> StrictText(CheckContext& c, const SystemKey& key,
                                        const std::string& text) {
   RuleResult r = ApplyStrict(key.rule, text);
   if (r.outcome == Outcome::NotAnInteger) {
-    c.Add(Severity::Error, "not-integer", std::string(kSystem), std::string(key.name),
+    c.Add(Code("not-integer"), std::string(kSystem), std::string(key.name),
           c.Quoted(ShownName(text)) +
               " is not a whole number (the 0x form is not accepted here): the load ends with " +
               c.Quoted(ShownName(FormatText(text::NotAnInteger, text))) +
@@ -137,21 +137,21 @@ std::optional<std::int32_t> StrictText(CheckContext& c, const SystemKey& key,
 void Advise(CheckContext& c, const SystemSettings& s, std::optional<std::int32_t> nutral) {
   const std::string section(kSystem);
   if (nutral == 0) {
-    c.Add(Severity::Warning, "nutral-below-one", section, "NUTRAL",
+    c.Add(Code("nutral-below-one"), section, "NUTRAL",
           "0 is read as 1: the neutral square is empty and every sample off the centre lines "
           "counts");
   } else if (nutral && *nutral < 0) {
     // The engine replaces only 0: a negative divisor puts the square's edges outside the box.
-    c.Add(Severity::Warning, "nutral-negative", section, "NUTRAL",
+    c.Add(Code("nutral-negative"), section, "NUTRAL",
           std::to_string(*nutral) +
               " is negative: the neutral square then covers the whole gesture, so every trace "
               "is empty and no gesture starts a command or a window service");
   }
   if (s.INTERVAL == 0) {
-    c.Add(Severity::Warning, "interval-zero", section, "INTERVAL",
+    c.Add(Code("interval-zero"), section, "INTERVAL",
           "0 stops the polling tick: no gesture, hot key or screen position works");
   } else if (s.INTERVAL > kLongInterval) {
-    c.Add(Severity::Warning, "interval-long", section, "INTERVAL",
+    c.Add(Code("interval-long"), section, "INTERVAL",
           std::to_string(s.INTERVAL) +
               " ms between polling ticks: a gesture takes one sample per tick, so keys and "
               "strokes must be held for many seconds, and a hot key may be missed");
@@ -164,7 +164,7 @@ void RightButtonChord(CheckContext& c, std::string_view key, std::int32_t code, 
   TriggerChord chord;
   DecodeTriggerChord(code, chord);
   if (!used || (chord.held[0] != vk::RButton && chord.held[1] != vk::RButton)) return;
-  c.Add(Severity::Warning, "chord-right-button", std::string(kSystem), std::string(key),
+  c.Add(Code("chord-right-button"), std::string(kSystem), std::string(key),
         std::to_string(code) + " (" + std::string(ChordChoices[code].meaning) +
             ") holds the right button, and TRIGGER3 is 1: a gesture begun at a screen corner "
             "or edge also starts that position's command; both fire");
@@ -180,7 +180,7 @@ void RunRegion(CheckContext& c, const SystemSettings& s) {
     const std::int32_t a = StoredInteger(s, *FindSystemKey(low));
     const std::int32_t b = StoredInteger(s, *FindSystemKey(high));
     if (a <= b) continue;
-    c.Add(Severity::Warning, "run-region-empty", std::string(kSystem), std::string(high),
+    c.Add(Code("run-region-empty"), std::string(kSystem), std::string(high),
           std::string(low) + " " + std::to_string(a) + " is greater than " + std::string(high) +
               " " + std::to_string(b) +
               ": with RUN \"ON\" the run region is empty, so no gesture is armed");
@@ -194,11 +194,17 @@ SystemView CheckSystemSection(CheckContext& c) {
   SystemSettings& written = view.written;
   std::optional<std::int32_t> nutral;
   bool stopped = false;
+  std::optional<std::string> lateStop;  // the first rule that stops the load after the commands
   for (const SystemKey& key : SystemKeys) {
     if (key.value == ValueKind::Written) continue;
     if (key.kind == KeyKind::Text) {
       std::string text = c.Text(kSystem, key.name, key.defaultText);
-      if (key.rule.syntax == Syntax::Strict) nutral = StrictText(c, key, text);
+      if (key.rule.syntax == Syntax::Strict) {
+        nutral = StrictText(c, key, text);
+        if (!nutral && !stopped && !lateStop) {
+          lateStop = FormatText(text::NotAnInteger, text);
+        }
+      }
       if (IsSwitch(key.value)) TextSwitch(c, key);
       if (!stopped) StoreText(view.loaded, key, text);
       StoreText(written, key, std::move(text));
@@ -212,16 +218,19 @@ SystemView CheckSystemSection(CheckContext& c) {
     if (stopped) continue;
     if (r.outcome == Outcome::StopsLoad && key.rule.stage == Stage::Read) {
       view.loadStopsAt = key.name;
+      view.stop = std::string(text::RangeCheckError);
       stopped = true;
       continue;
     }
+    if (r.outcome == Outcome::StopsLoad && !lateStop) lateStop = std::string(text::RangeCheckError);
     StoreInteger(view.loaded, key, kept);
   }
   if (!stopped) {
+    view.stop = lateStop;
     try {
       DeriveSystemValues(view.loaded, view.derived);
     } catch (const QuibError&) {
-      // Said above, at its key.
+      // Said above, at its key, and in view.stop.
     }
   }
   Advise(c, written, nutral);
@@ -233,7 +242,7 @@ SystemView CheckSystemSection(CheckContext& c) {
   const std::int32_t select = view.selectCode = chord(kSelectKey);
   const std::int32_t service = view.serviceCode = chord(kWinSelectKey);
   if (select == service && written.TRIGGER1 == 1 && written.TRIGGER4 == 1) {
-    c.Add(Severity::Warning, "same-chords", std::string(kSystem), "WINSELECTKEY",
+    c.Add(Code("same-chords"), std::string(kSystem), "WINSELECTKEY",
           "SELECTKEY and WINSELECTKEY name the same chord, " + std::to_string(select) +
               ": with TRIGGER4 on, every gesture counts as a service gesture and no command "
               "starts by gesture");

@@ -48,12 +48,12 @@ void RunScreenEdgeStage(Quib& q) {
     const std::uint16_t command = q.commands.PositionSlots[slot - 1];
     // The loader writes command indices or NoCommand, the only value beyond the table.
     if (!InZone(slot, e.CursorPoint, w, h) || command >= CommandSlots) continue;
-    e.ActionSource = 3;
+    e.ActionSource = action_source::ScreenZone;
     LaunchCommand(q, command, q.commands.entries[command].DISCRIPTION);
     p.Sleep(500);
     break;
   }
-  e.ActionSource = 0;
+  e.ActionSource = action_source::None;
 }
 
 void ApplyStartRegionRule(Quib& q) {

@@ -41,7 +41,7 @@ void RunHotKeyStage(Quib& q) {
   for (int i = 0; i < q.commands.CommandCount; ++i) {
     const CommandEntry& entry = q.commands.entries[i];
     if (i == e.LastHotKeyCommand || !HotKeyComplete(p, entry)) continue;
-    e.ActionSource = 2;
+    e.ActionSource = action_source::HotKey;
     e.LastHotKeyCommand = static_cast<std::uint8_t>(i);
     LaunchCommand(q, i, entry.DISCRIPTION);
   }
@@ -87,7 +87,7 @@ void EvaluateGesture(Quib& q) {
   const std::int32_t threshold = q.derived.threshold;
   if (e.GestureSpan.x <= threshold && e.GestureSpan.y <= threshold) return;
   DispatchMouseAction(q);
-  if (q.system.MODE == 2) {
+  if (q.system.MODE == mode::ShowTrace) {
     DrawTraceDisplay(q, e.PathLength);
     q.PopupReshow = 1;
   }
@@ -115,11 +115,11 @@ void Timer1Timer(Quib& q) {
   if (s.TRIGGER2 == 1 && !WithTimer1Stopped(q, [&] { RunHotKeyStage(q); })) return;
   if (s.TRIGGER3 == 1 && !WithTimer1Stopped(q, [&] { RunScreenEdgeStage(q); })) return;
 
-  e.ActionSource = 1;
+  e.ActionSource = action_source::Gesture;
   const bool serviceHeld = s.TRIGGER4 == 1 && ChordComplete(p, e.ServiceChord);
   if (serviceHeld) {
     e.ServiceGesture = 1;
-    e.ActionSource = 4;
+    e.ActionSource = action_source::ServiceChord;
   }
 
   // With TRIGGER1 off the selection chord's keys count as up.

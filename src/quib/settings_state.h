@@ -10,6 +10,14 @@ struct HoolRegion {
   std::int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
 };
 
+// The values of MODE: how a gesture starts its command.
+namespace mode {
+inline constexpr std::uint8_t AtOnce = 0;
+inline constexpr std::uint8_t Ask = 1;        // a question before the start
+inline constexpr std::uint8_t ShowTrace = 2;  // the start, then the trace display
+inline constexpr std::uint8_t ToPalette = 3;  // the trace goes to the palette program
+}  // namespace mode
+
 // Fields named by their keys, in the order LoadSettings reads them.
 struct SystemSettings {
   std::uint8_t MODE = 0;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "quib/settings_state.h"
 #include "quib/texts.h"
 
 namespace quib {
@@ -99,10 +100,10 @@ struct CommandKey {
 };
 
 inline constexpr Choice ModeChoices[] = {
-    {0, "start the command at once"},
-    {1, "ask before starting the command"},
-    {2, "start it and show the trace display"},
-    {3, "hand the trace to the palette program instead"},
+    {mode::AtOnce, "start the command at once"},
+    {mode::Ask, "ask before starting the command"},
+    {mode::ShowTrace, "start it and show the trace display"},
+    {mode::ToPalette, "hand the trace to the palette program instead"},
 };
 
 inline constexpr Choice ChordChoices[] = {

@@ -55,7 +55,7 @@ TEST(CheckRules, EachCodeOnAFileThatShowsIt) {
       {"[SYSTEM]\r\nMODE=1\r\n" + kCmd0 +
            "[CMD1]\r\nCMDLINE=b.exe\r\nACTCODE=lr\r\n"
            "RUNPOS=1\r\n",
-       Severity::Info, "actcode-shadowed", "CMD1", "ACTCODE"},
+       Severity::Info, "actcode-after-cancel", "CMD1", "ACTCODE"},
       {"[CMD0]\r\nCMDLINE=a.exe\r\nACTCODE=lr\r\n", Severity::Warning, "runpos-refuses-all", "CMD0",
        "RUNPOS"},
       {kCmd0 + "HOTKEY=^!a\r\n", Severity::Warning, "hotkey-invalid", "CMD0", "HOTKEY"},
@@ -197,8 +197,7 @@ TEST(CheckRules, CMD99CanHaveNeitherIconNorHotKey) {
   for (const Finding& f : Problems(ini)) {
     if (f.section == "CMD99") codes.push_back(f.code);
   }
-  EXPECT_EQ(codes,
-            (std::vector<std::string>{"actcode-shadowed", "tray-no-icon", "hotkey-invalid"}));
+  EXPECT_EQ(codes, (std::vector<std::string>{"actcode-shadowed", "tray-no-icon", "hotkey-cmd99"}));
 }
 
 TEST(CheckRules, MessagesQuoteSettingTextsInUtf8AndExplainTheLoad) {

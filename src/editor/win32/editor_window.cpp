@@ -131,7 +131,7 @@ bool EditorWindow::Create(int show) {
   Edited();
   ShowWindow(window_, show);
   // The list first, so that the arrows walk the commands at once.
-  SetFocus(GetDlgItem(window_, 1000));
+  SetFocus(GetDlgItem(window_, IdList));
   return true;
 }
 
