@@ -332,7 +332,7 @@ class TableChecker {
     if (!text || text->empty()) return;
     const std::string pages = quib::PalettePagesText(quib::PalettePages(*text));
     if (pages.size() != text->size() || pages != SortedUnique(*text)) {
-      c_.Add(Severity::Warning, "palette-stray", section_, "PALETTE",
+      c_.Add(Code("palette-stray"), section_, "PALETTE",
              c_.Quoted(*text) + " names pages by the digits 1 to 8 alone, once each: it reads as " +
                  (pages.empty() ? std::string("no page") : c_.Quoted(pages)));
     }
