@@ -101,8 +101,8 @@ void SayOutcome(CheckContext& c, const SystemKey& key, std::int32_t read, const 
     c.Add(Code("switch-value"), section, name, value + " counts as off: a switch is on only at 1");
   } else if (key.value == ValueKind::Choice && !IsChoice(key, r.value)) {
     c.Add(Code("choice-unknown"), section, name,
-          value + " is none of the values " + std::to_string(key.min) + " to " +
-              std::to_string(key.max) + " that mean something: it does nothing");
+          value + " is none of the key's choices, " + std::to_string(key.min) + " to " +
+              std::to_string(key.max));
   }
 }
 

@@ -1,6 +1,8 @@
-// The keys of Quib.Ini: for each its kind, default, the values it accepts and how the program
-// keeps it. The load, the checker and the settings program all read these tables, so a key is
-// described here once.
+// The keys of Quib.Ini: for each its kind, default, the values it accepts, its rule in the load
+// and how the program keeps it. The load, the check and the settings program all read these
+// tables, so a key is described here once. A new [SYSTEM] key is its entry below, its field in
+// quib/settings_state.h bound in settings/system_rules.cpp (both checked against this table at
+// compile time) and its row in docs/settings.md (checked by a test).
 #pragma once
 
 #include <cstddef>

@@ -350,7 +350,7 @@ void EditorWindow::reloadQuib(bool applying) {
            MB_ICONEXCLAMATION);
       break;
     case ReloadResult::Busy:
-      Ask(Wide(text::QuibBusy), MB_OK | MB_ICONINFORMATION);
+      tell(Wide(applying ? text::StatusSavedBusy : text::QuibBusy), MB_ICONINFORMATION);
       break;
   }
 }
@@ -411,8 +411,6 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
-    case WM_DRAWITEM:
-      return commands_->OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     case WM_CTLCOLORSTATIC: {
       HWND control = reinterpret_cast<HWND>(lParam);
       std::optional<COLORREF> colour = commands_->NoteColour(control);
