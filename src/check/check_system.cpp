@@ -8,6 +8,7 @@
 #include "quib/quib.h"
 #include "quib/texts.h"
 #include "settings/integer_syntax.h"
+#include "settings/program_names.h"
 #include "settings/settings_file.h"
 #include "settings/settings_schema.h"
 #include "settings/system_rules.h"
@@ -23,7 +24,7 @@ constexpr const SystemKey& kWinSelectKey = SystemKeyNamed("WINSELECTKEY");
 constexpr std::int32_t kLongInterval = 3000;
 
 constexpr std::string_view kStopsTheLoad =
-    "the load stops here with \"範囲ﾁｪｯｸｴﾗｰ\": later settings keep their defaults, no command "
+    "the load stops here with \"範囲ﾁｪｯｸｴﾗｰ\": later settings keep the values they had, no command "
     "loads, and at start-up the engine stays off";
 constexpr std::string_view kStopsAfterCommands =
     " after the commands are loaded, and at start-up the engine stays off";
@@ -117,6 +118,33 @@ void TextSwitch(CheckContext& c, const SystemKey& key) {
   }
 }
 
+// Each name must be an executable's file name, as the window in front is matched by that alone.
+void ProgramNames(CheckContext& c, const SystemKey& key, std::string_view list) {
+  ForEachProgramName(list, [&](std::string_view name) {
+    const std::string quoted = c.Quoted(ShownName(name));
+    switch (FaultOf(name)) {
+      case ProgramNameFault::Path:
+        c.Add(Code("program-name-path"), std::string(kSystem), std::string(key.name),
+              quoted +
+                  " is a path: write the program's file name alone, such as \"game.exe\"; "
+                  "as written it never matches a program");
+        return;
+      case ProgramNameFault::BadCharacter:
+        c.Add(Code("program-name-invalid"), std::string(kSystem), std::string(key.name),
+              quoted + " holds a character no file name can hold, so it never matches a program");
+        return;
+      case ProgramNameFault::NoExtension:
+        c.Add(Code("program-name-no-extension"), std::string(kSystem), std::string(key.name),
+              quoted +
+                  " has no extension: the whole file name is compared, such as "
+                  "\"game.exe\", so it never matches a program");
+        return;
+      case ProgramNameFault::None:
+        return;
+    }
+  });
+}
+
 // A text key of the strict syntax: no whole number stops the load after the commands.
 std::optional<std::int32_t> StrictText(CheckContext& c, const SystemKey& key,
                                        const std::string& text) {
@@ -206,6 +234,7 @@ SystemView CheckSystemSection(CheckContext& c) {
         }
       }
       if (IsSwitch(key.value)) TextSwitch(c, key);
+      if (key.value == ValueKind::ProgramNames) ProgramNames(c, key, text);
       if (!stopped) StoreText(view.loaded, key, text);
       StoreText(written, key, std::move(text));
       continue;

@@ -25,11 +25,15 @@ inline constexpr FindingCode kCodes[] = {
     {"chord", Info},
     {"command", Info},
     {"utf16-file", Info},
+    {"utf8-signature", Info},
     {"actcode-after-cancel", Info},
     // Where the load stops.
     {"range-error", Error},
     {"range-error-after-commands", Error},
     {"not-integer", Error},
+    // A program name that can never name a running program: refused, though the load goes on.
+    {"program-name-path", Error},
+    {"program-name-invalid", Error},
     // What will not do what it says.
     {"malformed-integer", Warning},
     {"integer-out-of-range", Warning},
@@ -45,6 +49,7 @@ inline constexpr FindingCode kCodes[] = {
     {"same-chords", Warning},
     {"chord-right-button", Warning},
     {"run-region-empty", Warning},
+    {"program-name-no-extension", Warning},
     {"value-truncated", Warning},
     {"displaypos-invalid", Warning},
     {"displaypos-shadowed", Warning},

@@ -6,6 +6,7 @@
 #include "engine/trace_code.h"
 #include "engine/trace_display.h"
 #include "engine/trigger_chord.h"
+#include "engine/window_in_front.h"
 #include "quib/quib.h"
 #include "settings/settings_file.h"
 #include "shell/tray_icon.h"
@@ -31,6 +32,7 @@ bool HotKeyComplete(Input& p, const CommandEntry& entry) {
 }
 
 // A hot key starts its command once per press: the index is remembered until the chord breaks.
+// A press the window in front keeps quiet is remembered the same way, so it starts nothing later.
 void RunHotKeyStage(Quib& q) {
   Platform& p = q.platform;
   EngineState& e = q.engine;
@@ -38,11 +40,16 @@ void RunHotKeyStage(Quib& q) {
   if (last != NoHotKeyCommand && !HotKeyComplete(p, q.commands.entries[last])) {
     e.LastHotKeyCommand = NoHotKeyCommand;
   }
+  FrontTest front = FrontTest::Untested;
   for (int i = 0; i < q.commands.CommandCount; ++i) {
     const CommandEntry& entry = q.commands.entries[i];
     if (i == e.LastHotKeyCommand || !HotKeyComplete(p, entry)) continue;
-    e.ActionSource = action_source::HotKey;
     e.LastHotKeyCommand = static_cast<std::uint8_t>(i);
+    if (front == FrontTest::Untested) {
+      front = QuietForWindowInFront(q) ? FrontTest::Quiet : FrontTest::Active;
+    }
+    if (front == FrontTest::Quiet) continue;
+    e.ActionSource = action_source::HotKey;
     LaunchCommand(q, i, entry.DISCRIPTION);
   }
 }
@@ -98,6 +105,7 @@ void EvaluateGesture(Quib& q) {
 void Finish(Quib& q) {
   EngineState& e = q.engine;
   e.LastSample = {-1, -1};
+  e.gestureTest = FrontTest::Untested;
   if (e.PathArmed == 1 && !WithTimer1Stopped(q, [&] { EvaluateGesture(q); })) return;
   if (q.system.SYSTEMICON == 0 && e.PathLength != 0) ShowRestPicture(q);
   e.PathLength = 0;
@@ -125,7 +133,11 @@ void Timer1Timer(Quib& q) {
   // With TRIGGER1 off the selection chord's keys count as up.
   const bool selecting = s.TRIGGER1 == 1;
   if ((selecting && ChordComplete(p, e.SelectChord)) || serviceHeld) {
-    Record(q, serviceHeld);
+    // The window in front is asked as the gesture begins; one already begun is drawn to its end.
+    if (e.gestureTest == FrontTest::Untested) {
+      e.gestureTest = QuietForWindowInFront(q) ? FrontTest::Quiet : FrontTest::Active;
+    }
+    if (e.gestureTest == FrontTest::Active) Record(q, serviceHeld);
   } else if (!selecting || ChordReleased(p, e.SelectChord)) {
     Finish(q);
   }

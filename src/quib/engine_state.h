@@ -26,6 +26,10 @@ struct TraceBox {
   std::int32_t x1 = 0, x2 = 0, y1 = 0, y2 = 0;  // neutral square, bounds included
 };
 
+// What the window in front said when a gesture or a press of the right button began: asked once,
+// it holds until that gesture or press ends.
+enum class FrontTest : std::uint8_t { Untested, Active, Quiet };
+
 // What started the action under way, in EngineState::ActionSource.
 namespace action_source {
 inline constexpr std::uint8_t None = 0;
@@ -53,6 +57,8 @@ struct EngineState {
   TraceBox traceBox;
   Point GestureSpan;      // span x, span y before squaring
   std::string TraceCode;  // at most 9 letters: never leaves the small-string buffer
+  FrontTest gestureTest = FrontTest::Untested;
+  FrontTest cornerPressTest = FrontTest::Untested;
 };
 
 }  // namespace quib

@@ -37,6 +37,9 @@ struct SystemSettings {
   std::uint8_t TRIGGER1 = 0, TRIGGER2 = 0, TRIGGER3 = 0, TRIGGER4 = 0, TRIGGER5 = 0;
   std::uint8_t WinService[8] = {};  // WinService1 ... WinService8
   std::uint8_t SYSTEMICON = 0;
+  std::uint8_t FULLSCREENOFF = 0;
+  std::string EXCLUDEPROGRAMS;
+  std::uint8_t MONITORS = 0;
 };
 
 struct DerivedSettings {

@@ -65,6 +65,7 @@ enum class ValueKind {
   SwitchAtZero,  // an integer on at exactly 0 and off at any other value; off is written 1
   Choice,        // one of the key's choices
   Number,        // a whole number from min to max
+  ProgramNames,  // executable file names separated by ";", compared without regard to case
   Written,       // written by the program, never read
 };
 
@@ -125,6 +126,11 @@ inline constexpr Choice ChordChoices[] = {
     {13, "left+right buttons"},
     {14, "right button"},
     {15, "middle button"},
+};
+
+inline constexpr Choice MonitorChoices[] = {
+    {0, "the primary screen's corners and edges"},
+    {1, "the corners and edges of the monitor under the pointer, where the pointer stops"},
 };
 
 inline constexpr Choice ServiceChoices[] = {
@@ -269,6 +275,13 @@ inline constexpr SystemKey kSystemKeys[] = {
     TextSwitch("HINT", "ON", StoreWidth::None, "show tool-tips"),
     Text("LINK", "", StoreWidth::None, kText, ValueKind::Written,
          "the trace of the last evaluated gesture"),
+    // Read last: none of them stops the load, and a file without them loads as before.
+    Switch("FULLSCREENOFF", 0,
+           "nothing starts while a full-screen program is in front (the desktop excepted)"),
+    Text("EXCLUDEPROGRAMS", "", StoreWidth::Text, kText, ValueKind::ProgramNames,
+         "nothing starts while a window of one of these programs is in front"),
+    Integer("MONITORS", 0, StoreWidth::Byte, kLowByte, ValueKind::Choice, 0, 1, MonitorChoices,
+            "whose corners and edges the right button uses"),
 };
 
 }  // namespace schema_detail

@@ -298,6 +298,7 @@ TEST_F(Installer, InstallsRunsEndsAndUninstallsLeavingTheSettings) {
                                         L"guide.html",
                                         L"guide.ja.html",
                                         L"images",
+                                        L"images\\monitors.svg",
                                         L"images\\palette-all.png",
                                         L"images\\palette-page.png",
                                         L"images\\palette-trace.png",

@@ -2,6 +2,8 @@
 // saved; each case with a fresh folder holding both programs.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "driver.h"
 #include "editor/win32/control_ids.h"
 #include "platform/shortcut_text.h"
@@ -168,6 +170,22 @@ TEST_F(QuibIniEndToEnd, AFileChangedOnDiskIsSavedOverOnYesAndReadAgainOnNo) {
   }
 }
 
+// Notepad saves a new file as UTF-8 without a mark, which Quib.exe reads as code page 932: the
+// save offers to convert it, and the converted file holds the texts and the edit.
+TEST_F(QuibIniEndToEnd, AFileSavedAsUtf8IsOfferedInCodePage932OnSave) {
+  { std::ofstream(at_.folder() + "Quib.Ini", std::ios::binary) << kFile; }
+  SettingsProgram editor(at_);
+  editor.SetText(IdOption, "-x");
+  editor.Click(IdSave);
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find("UTF-8 (BOM なし) で書かれているようです"), std::string::npos)
+      << BoxText(box);
+  Answer(box, IDYES);
+  const std::string expected = Cp932(kFile + "OPTION=-x\r\n");
+  EXPECT_TRUE(WaitFor([&] { return at_.SettingsBytes() == expected; })) << at_.SettingsBytes();
+}
+
 TEST_F(QuibIniEndToEnd, AReadOnlyFileIsLeftAloneAndTheEditStaysInTheWindow) {
   at_.WriteSettings(kFile);
   std::wstring path = Wide(at_.folder() + "Quib.Ini");
@@ -306,6 +324,8 @@ TEST_F(QuibIniEndToEnd, TheReloadButtonPressesQuibsReloadOrSaysItIsNotRunning) {
       << BoxText(busy);
   Answer(busy, IDOK);
   Answer(box, IDOK);
+  // The second click was never posted: no second box follows the first.
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
   EXPECT_EQ(quib.WaitForBox("QUIB プログラム読込", 1000ms), nullptr);
 }
 
@@ -657,6 +677,30 @@ TEST_F(QuibIniEndToEnd, AHotKeysNoteFollowsTheKeyboardInUse) {
   ASSERT_NE(editor.window(), nullptr);
   const std::string note = SettingsProgram::Text(editor.control(IdHotkeyNote));
   EXPECT_EQ(note.find("ホットキーとして読めません") == std::string::npos, quibReadsIt) << note;
+}
+
+TEST_F(QuibIniEndToEnd, ASystemValueRefusedStaysRefusedAfterAnotherKeyIsSelected) {
+  at_.WriteSettings(kFile);
+  SettingsProgram editor(at_);
+  ASSERT_TRUE(BringToFront(editor.window()));
+  Press({VK_CONTROL}, VK_TAB);
+  Press({}, VK_TAB);
+  TypeText("INTE");
+  ASSERT_TRUE(
+      WaitFor([&] { return SettingsProgram::Text(editor.control(IdKeyName)) == "INTERVAL"; }));
+  editor.SetText(IdNumber, "-5");
+  ClickAt(editor.control(IdKeyList));
+  Sleep(1500);  // past the list's incremental search of "INTE"
+  TypeText("MODE");
+  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdKeyName)) == "MODE"; }))
+      << SettingsProgram::Text(editor.control(IdKeyName));
+  Press({VK_CONTROL}, 'S');
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find("[SYSTEM] の INTERVAL"), std::string::npos) << BoxText(box);
+  Answer(box, IDOK);
+  EXPECT_EQ(at_.SettingsBytes(), Cp932(kFile));
+  EXPECT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdNumber)) == "-5"; }));
 }
 
 // The pictures of both pages for the guides, and what they must show: the trace picture in the

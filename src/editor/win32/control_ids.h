@@ -87,6 +87,8 @@ enum SystemControl : int {
   IdNumber,
   IdResetDefault,
   IdKeyNote,
+  IdAddProgramInFront,
+  IdPickRunningProgram,
 };
 
 }  // namespace quib::editor::win32
