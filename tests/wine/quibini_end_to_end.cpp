@@ -277,6 +277,9 @@ TEST_F(QuibIniEndToEnd, ACommandFillingTheGapShowsTheHiddenSectionItWakes) {
   SettingsProgram editor(at_);
   HWND list = editor.control(IdList);
   EXPECT_EQ(ListView_GetItemCount(list), 1);
+  EXPECT_NE(
+      SettingsProgram::Text(editor.control(IdStatus)).find("CMD2 は Quib.exe に読み込まれません"),
+      std::string::npos);
   editor.Click(IdAdd);
   ASSERT_TRUE(WaitFor([&] { return ListView_GetItemCount(list) == 3; }))
       << ListView_GetItemCount(list);
