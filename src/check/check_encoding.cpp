@@ -7,34 +7,6 @@
 namespace quib::check {
 namespace {
 
-// The length of the UTF-8 sequence at the start of bytes, or 0 where none starts.
-std::size_t Utf8SequenceAt(std::string_view bytes) {
-  const auto lead = static_cast<unsigned char>(bytes[0]);
-  std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (lead >= 0xF5 || length == 0 || bytes.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
-
-// Text in UTF-8 with at least one character of three bytes, as Japanese is: code page 932 text
-// is almost never that.
-bool LooksLikeUtf8(std::string_view bytes) {
-  bool wide = false;
-  for (std::size_t i = 0; i < bytes.size();) {
-    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t length = Utf8SequenceAt(bytes.substr(i));
-    if (length == 0) return false;
-    wide = wide || length >= 3;
-    i += length;
-  }
-  return wide;
-}
-
 // Control bytes that no settings file holds: a NUL, or any below a space but the line breaks,
 // tab, VT and FF the reader takes as blanks, and the Ctrl+Z an old editor puts at the end.
 std::size_t BinaryBytes(std::string_view bytes) {
@@ -99,7 +71,7 @@ void CheckEncoding(CheckContext& c, std::string_view fileBytes, const quib::Cp93
     }
     case quib::FileEncoding::Cp932:
       // Notepad saves a new file so; its bytes are never guessed at, only pointed out.
-      if (LooksLikeUtf8(fileBytes)) {
+      if (quib::LooksLikeUtf8(fileBytes)) {
         c.Add(Code("utf8-file"), "", "",
               "the file looks like UTF-8 without its mark; the program reads its bytes as code "
               "page 932, so every text beyond ASCII shows garbled: save it again as \"UTF-8 "

@@ -117,6 +117,19 @@ TEST(SettingsDocument, AWriteIntoUtf8KeepsItUtf8AndEveryOtherByte) {
   EXPECT_EQ(document.FileBytes(), kSignature + expected);
 }
 
+TEST(SettingsDocument, AFileThatLooksLikeUtf8IsToldAndCanBeSpelledInCodePage932) {
+  EXPECT_TRUE(LooksLikeUtf8(kUtf8Text));
+  EXPECT_FALSE(LooksLikeUtf8(kSignature + kUtf8Text));  // that one is read as UTF-8
+  EXPECT_FALSE(LooksLikeUtf8("[S]\r\nA=ascii only\r\n"));
+  EXPECT_FALSE(LooksLikeUtf8("[S]\r\nA=" + test::Sjis("メモ帳") + "\r\n"));
+  EXPECT_FALSE(LooksLikeUtf8("[S]\r\nA=é\r\n"));  // two bytes: as likely code page 932
+  bool lossy = false;
+  EXPECT_EQ(Cp932FromUtf8(kUtf8Text, codec, &lossy),
+            "[SYSTEM]\r\nLINK=lr\r\n\r\n[CMD0]\r\nDISCRIPTION=" + test::Sjis("メモ帳 ﾃｽﾄ") +
+                "\r\nOPTION=a?b\r\nCMDLINE=?.exe\r\n");
+  EXPECT_TRUE(lossy);
+}
+
 TEST(ReadableText, GivesTheLinesInCodePage932AndWhereACharacterWasLost) {
   Cp932Text text = ReadableText(Utf16File(kText, true), codec);
   EXPECT_EQ(text.text, "[SYSTEM]\r\nLINK=lr\r\n\r\n[CMD0]\r\nDISCRIPTION=" + test::Sjis("ﾃｽﾄ") +

@@ -2,6 +2,8 @@
 // saved; each case with a fresh folder holding both programs.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "driver.h"
 #include "editor/win32/control_ids.h"
 #include "platform/shortcut_text.h"
@@ -168,6 +170,22 @@ TEST_F(QuibIniEndToEnd, AFileChangedOnDiskIsSavedOverOnYesAndReadAgainOnNo) {
   }
 }
 
+// Notepad saves a new file as UTF-8 without a mark, which Quib.exe reads as code page 932: the
+// save offers to convert it, and the converted file holds the texts and the edit.
+TEST_F(QuibIniEndToEnd, AFileSavedAsUtf8IsOfferedInCodePage932OnSave) {
+  { std::ofstream(at_.folder() + "Quib.Ini", std::ios::binary) << kFile; }
+  SettingsProgram editor(at_);
+  editor.SetText(IdOption, "-x");
+  editor.Click(IdSave);
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find("UTF-8 (BOM なし) で書かれているようです"), std::string::npos)
+      << BoxText(box);
+  Answer(box, IDYES);
+  const std::string expected = Cp932(kFile + "OPTION=-x\r\n");
+  EXPECT_TRUE(WaitFor([&] { return at_.SettingsBytes() == expected; })) << at_.SettingsBytes();
+}
+
 TEST_F(QuibIniEndToEnd, AReadOnlyFileIsLeftAloneAndTheEditStaysInTheWindow) {
   at_.WriteSettings(kFile);
   std::wstring path = Wide(at_.folder() + "Quib.Ini");
@@ -259,6 +277,9 @@ TEST_F(QuibIniEndToEnd, ACommandFillingTheGapShowsTheHiddenSectionItWakes) {
   SettingsProgram editor(at_);
   HWND list = editor.control(IdList);
   EXPECT_EQ(ListView_GetItemCount(list), 1);
+  EXPECT_NE(
+      SettingsProgram::Text(editor.control(IdStatus)).find("CMD2 は Quib.exe に読み込まれません"),
+      std::string::npos);
   editor.Click(IdAdd);
   ASSERT_TRUE(WaitFor([&] { return ListView_GetItemCount(list) == 3; }))
       << ListView_GetItemCount(list);

@@ -6,6 +6,7 @@
 
 #include "editor/dropped_file.h"
 #include "editor/settings_merge.h"
+#include "editor/table_note.h"
 #include "editor/texts.h"
 #include "editor/win32/command_page.h"
 #include "editor/win32/finding_texts.h"
@@ -15,6 +16,8 @@
 #include "editor/win32/settings_io.h"
 #include "editor/win32/system_page.h"
 #include "editor/window_fit.h"
+#include "platform/portable/settings_document.h"
+#include "platform/win32/settings_file.h"
 
 namespace quib::editor::win32 {
 namespace {
@@ -234,13 +237,15 @@ void EditorWindow::Edited() {
   commands_->NotesChanged();
   system_->NotesChanged();
   updateCaption();
-  bool wakes = false;
-  for (std::size_t i = 0; i < model_.commandCount(); ++i) wakes = wakes || model_.Wakes(i);
-  if (wakes) {
-    setStatus(Wide(text::WakingStatus));
-  } else if (WindowText(status_) == Wide(text::WakingStatus)) {
-    setStatus(L"");
+  // What the table leaves out, in the status line until another message takes it; the note of
+  // sections a save will wake takes the line whatever it shows.
+  const std::wstring note = Wide(TableNote(model_));
+  const bool wakes = note == Wide(text::WakingStatus);
+  const std::wstring shown = WindowText(status_);
+  if (note != tableNote_ && (shown == tableNote_ || shown.empty() || wakes)) {
+    setStatus(note);
   }
+  tableNote_ = note;
 }
 
 void EditorWindow::updateCaption() {
@@ -309,9 +314,26 @@ bool EditorWindow::save() {
         return false;
     }
   }
-  std::optional<std::string> bytes = MergeSave(model_, disk.bytes, [&](const Conflict& c) {
-    return ConflictAnswer(Ask(ConflictText(c), ConflictButtons(c)));
-  });
+  // A file that looks like UTF-8 is offered in code page 932, which Quib.exe reads; only while
+  // nobody else has changed it, so that the edits land on the text they were made on.
+  std::optional<std::string> bytes;
+  if (disk.bytes == model_.bytes() && LooksLikeUtf8(disk.bytes)) {
+    switch (Ask(Wide(text::ConvertFromUtf8), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+      case IDYES:
+        bytes = ApplyWrites(Cp932FromUtf8(disk.bytes, quib::win32::Win32Cp932(), nullptr),
+                            model_.Writes());
+        break;
+      case IDNO:
+        break;
+      default:
+        return false;
+    }
+  }
+  if (!bytes) {
+    bytes = MergeSave(model_, disk.bytes, [&](const Conflict& c) {
+      return ConflictAnswer(Ask(ConflictText(c), ConflictButtons(c)));
+    });
+  }
   if (!bytes) return false;
   if (!ReplaceSettingsFile(path_, *bytes)) {
     Ask(Format(text::CannotWriteFile, path_), MB_OK | MB_ICONSTOP);

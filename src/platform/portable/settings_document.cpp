@@ -128,6 +128,23 @@ std::u16string UnitsOf(std::string_view fileBytes, FileEncoding encoding) {
 
 }  // namespace
 
+bool LooksLikeUtf8(std::string_view fileBytes) {
+  if (EncodingOf(fileBytes) != FileEncoding::Cp932) return false;
+  bool wide = false;
+  for (std::size_t i = 0; i < fileBytes.size();) {
+    char32_t point = static_cast<unsigned char>(fileBytes[i]);
+    std::size_t length = point < 0x80 ? 1 : Utf8Character(fileBytes.substr(i), point);
+    if (length == 0) return false;
+    wide = wide || length >= 3;
+    i += length;
+  }
+  return wide;
+}
+
+std::string Cp932FromUtf8(std::string_view utf8, const Cp932Codec& codec, bool* lossy) {
+  return codec.FromUtf16(DecodeUtf8(utf8), lossy);
+}
+
 FileEncoding EncodingOf(std::string_view fileBytes) {
   if (fileBytes.starts_with("\xFF\xFE")) return FileEncoding::Utf16Le;
   if (fileBytes.starts_with("\xFE\xFF")) return FileEncoding::Utf16Be;

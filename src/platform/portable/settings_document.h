@@ -20,6 +20,13 @@ enum class FileEncoding { Cp932, Utf8Signature, Utf16Le, Utf16Be };
 
 FileEncoding EncodingOf(std::string_view fileBytes);
 
+// A file without a mark whose every byte is UTF-8 and that holds a character of three bytes, as
+// Japanese is: Notepad saves a new file so, and code page 932 text is almost never that. Its
+// bytes are still read as code page 932; this only says what they look like.
+bool LooksLikeUtf8(std::string_view fileBytes);
+// Such a file's text in code page 932, "?" for what it cannot spell (lossy then true).
+std::string Cp932FromUtf8(std::string_view utf8, const Cp932Codec& codec, bool* lossy);
+
 class SettingsDocument {
  public:
   // fileBytes: the file as it is stored; codec must outlive the document.
