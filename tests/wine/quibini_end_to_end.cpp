@@ -414,6 +414,23 @@ TEST_F(QuibIniEndToEnd, EveryButtonLiesInTheWorkAreaAt96And144And192Dpi) {
   }
 }
 
+// The eight page buttons write PALETTE as the digits of the pages pressed, in order.
+TEST_F(QuibIniEndToEnd, ThePaletteButtonsWriteTheCommandsPages) {
+  at_.WriteSettings(kFile);
+  SettingsProgram editor(at_);
+  ASSERT_NE(editor.window(), nullptr);
+  editor.Click(IdPalette1 + 2);
+  editor.Click(IdPalette1);
+  ASSERT_TRUE(WaitFor([&] { return editor.Caption().front() == '*'; }));
+  editor.CtrlS();
+  ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes() == Cp932(kFile + "PALETTE=13\r\n"); }))
+      << at_.SettingsBytes();
+  editor.Click(IdPalette1);
+  editor.CtrlS();
+  EXPECT_TRUE(WaitFor([&] { return at_.SettingsBytes() == Cp932(kFile + "PALETTE=3\r\n"); }))
+      << at_.SettingsBytes();
+}
+
 // The control with the keyboard focus in the program's window.
 HWND FocusOf(HWND window) {
   GUITHREADINFO info = {};
