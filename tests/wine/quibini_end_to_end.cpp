@@ -674,6 +674,58 @@ TEST_F(QuibIniEndToEnd, ASystemValueRefusedStaysRefusedAfterAnotherKeyIsSelected
   EXPECT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdNumber)) == "-5"; }));
 }
 
+// Before a game: the program in front when the settings program opened is offered for
+// EXCLUDEPROGRAMS, and another one that runs is picked from the menu, by the keyboard.
+TEST_F(QuibIniEndToEnd, TheProgramInFrontAndAPickedOneGoToTheExcludedPrograms) {
+  at_.WriteSettings(kFile);
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION other = {};
+  std::wstring line = L"\"" + Wide(at_.folder() + "probe.exe") + L"\" --window";
+  ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &startup, &other));
+  ASSERT_TRUE(WaitFor([] { return FindVisibleWindow(L"Quib Probe Window") != nullptr; }));
+  FrontWindow game({500, 400, 700, 500});  // a window of this test program, the one in front
+  ASSERT_TRUE(WaitFor([&] { return game.InFront(); }));
+  SettingsProgram editor(at_);
+  EXPECT_EQ(SettingsProgram::Text(editor.control(IdAddProgramInFront)),
+            "前面にあった quibini_wine_tests.exe を追加(&A)");
+
+  ASSERT_TRUE(BringToFront(editor.window()));
+  Press({VK_CONTROL}, VK_TAB);
+  Press({}, VK_TAB);
+  TypeText("EXCL");
+  ASSERT_TRUE(WaitFor(
+      [&] { return SettingsProgram::Text(editor.control(IdKeyName)) == "EXCLUDEPROGRAMS"; }));
+  EXPECT_TRUE(IsWindowVisible(editor.control(IdAddProgramInFront)));
+  editor.Click(IdAddProgramInFront);
+  ASSERT_TRUE(WaitFor([&] {
+    return SettingsProgram::Text(editor.control(IdNumber)) == "quibini_wine_tests.exe";
+  })) << SettingsProgram::Text(editor.control(IdNumber));
+
+  editor.Click(IdPickRunningProgram);
+  ASSERT_TRUE(WaitFor([] {
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    return menu && IsWindowVisible(menu);
+  }));
+  Press({}, 'P');  // the one running program whose name begins with p
+  ASSERT_TRUE(WaitFor([&] {
+    return SettingsProgram::Text(editor.control(IdNumber)) == "quibini_wine_tests.exe;probe.exe";
+  })) << SettingsProgram::Text(editor.control(IdNumber));
+  SetWindowPos(editor.window(), HWND_TOP, 0, 0, 1024, 700, 0);
+  Sleep(300);
+  EXPECT_TRUE(Screenshot("quibini-excluded-programs").taken());
+  ASSERT_TRUE(BringToFront(editor.window()));
+  Press({VK_CONTROL}, 'S');
+  EXPECT_TRUE(WaitFor([&] {
+    return at_.SettingsBytes().find("EXCLUDEPROGRAMS=quibini_wine_tests.exe;probe.exe\r\n") !=
+           std::string::npos;
+  })) << at_.SettingsBytes();
+  TerminateProcess(other.hProcess, 0);
+  CloseHandle(other.hThread);
+  CloseHandle(other.hProcess);
+}
+
 // The pictures of both pages for the guides, and what they must show: the trace picture in the
 // display's colours, and the system page in place of the command page.
 TEST_F(QuibIniEndToEnd, ScreenshotsOfBothPages) {
