@@ -505,6 +505,8 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_DRAWITEM:
       return options_->OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_MENUCHAR:
+      return system_->OnMenuChar(LOWORD(wParam), reinterpret_cast<HMENU>(lParam));
     case WM_SIZE:
       if (wParam != SIZE_MINIMIZED && tabs_) layout();
       return 0;
