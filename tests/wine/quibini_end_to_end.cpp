@@ -807,11 +807,13 @@ TEST_F(QuibIniEndToEnd, TheProgramInFrontAndAPickedOneGoToTheExcludedPrograms) {
   CloseHandle(other.hProcess);
 }
 
-// The pictures of both pages for the guides, and what they must show: the trace picture in the
-// display's colours, and the system page in place of the command page.
+// The pictures of every page for the guides, of the starter file in a plain folder, and what
+// they must show: the trace picture in the display's colours, each page in place of the others.
 TEST_F(QuibIniEndToEnd, ScreenshotsOfEveryPage) {
-  at_.WriteSettings(StarterSettings());
-  SettingsProgram editor(at_, "", false);
+  Installation plain("C:\\", "Plimsorvane");
+  plain.InstallSettingsProgram();
+  plain.WriteSettings(StarterSettings());
+  SettingsProgram editor(plain, "", false);
   SetWindowPos(editor.window(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
   Sleep(300);
   Screenshot commands("quibini-commands");
@@ -821,6 +823,19 @@ TEST_F(QuibIniEndToEnd, ScreenshotsOfEveryPage) {
   // The pad shows CMD0's trace in the display's colours: red upper left, lime upper right.
   EXPECT_EQ(commands.At(picture.left + 8, picture.top + 24), RGB(255, 0, 0));
   EXPECT_EQ(commands.At(picture.right - 8, picture.top + 24), RGB(0, 255, 0));
+
+  // The guide's first gesture: a new command, drawn left to right, and tried.
+  ASSERT_TRUE(BringToFront(editor.window()));
+  editor.Click(IdAdd);
+  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdDescription)) != ""; }));
+  editor.SetText(IdDescription, "文字コード表");
+  editor.SetText(IdCmdline, "charmap.exe");
+  DrawIn(editor.control(IdPad), 0.1, 0.5, 0.9, 0.5);
+  DrawIn(editor.control(IdTrial), 0.4, 0.5, 0.9, 0.5);
+  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdActcode)) == "lr"; }));
+  SetCursorPos(1020, 760);
+  Sleep(300);
+  EXPECT_TRUE(Screenshot("quibini-gesture").taken());
 
   ASSERT_TRUE(BringToFront(editor.window()));
   Press({VK_CONTROL}, VK_TAB);
