@@ -14,13 +14,13 @@ void IdleTick(TickGate& g, bool down = false) {
 }
 
 TickGate Closed() {
-  TickGate g;
+  TickGate g(true);
   for (int i = 0; i < TickGate::SettleTicks; ++i) IdleTick(g);
   return g;
 }
 
 TEST(TickGateRule, ClosesAfterTheTicksAtRestOnlyWhenTheyReadKeysAndAllWereUp) {
-  TickGate g;
+  TickGate g(true);
   for (int i = 0; i < TickGate::SettleTicks - 1; ++i) IdleTick(g);
   EXPECT_TRUE(g.Open());
   IdleTick(g, true);
@@ -90,6 +90,13 @@ TEST(TickGateRule, AKeyDownThatNothingAnnouncedIsAMissAndTheSignalIsTrustedAgain
   g.OnHeartbeat(1300 + TickGate::TrustAfterMs, 1300, false);
   EXPECT_FALSE(g.Polling());
   EXPECT_TRUE(g.Open()) << "until the ticks at rest have run";
+
+  TickGate unheard;
+  for (int i = 0; i < TickGate::SettleTicks; ++i) IdleTick(unheard);
+  EXPECT_TRUE(unheard.Polling()) << "a signal not yet heard";
+  unheard.OnInput(100, true);
+  unheard.OnHeartbeat(100 + TickGate::TrustAfterMs, 100, false);
+  EXPECT_FALSE(unheard.Polling());
 
   TickGate none;
   none.NoSignal();

@@ -8,8 +8,8 @@
 // The backend's input signal can be lost, so a slow heartbeat compares the system's time of the
 // last input with what the signal announced, and, while the gate is closed, reads the keys the
 // tick reads. Input that the signal did not announce turns the gate off (every tick runs) until
-// the signal has announced input again for a while. Times are the backend's milliseconds and may
-// wrap.
+// the signal has announced input again for a while; so does a signal not yet heard. Times are the
+// backend's milliseconds and may wrap.
 #pragma once
 
 #include <array>
@@ -28,8 +28,13 @@ class TickGate {
   // The system's last input may be this much later than the last announcement and still be the
   // announced one: the system stamps an event a moment before it reaches us.
   static constexpr std::uint32_t AnnounceSlackMs = 50;
-  // After a miss, the signal is trusted again once it has announced input for this long.
-  static constexpr std::uint32_t TrustAfterMs = 2000;
+  // After a miss, or from the start, the signal is trusted once it has announced input for this
+  // long with nothing missed.
+  static constexpr std::uint32_t TrustAfterMs = 1000;
+
+  // trusted: the signal is known to announce every event (a simulated desktop's), so the gate
+  // works from the start.
+  explicit TickGate(bool trusted = false) : signal_(trusted) {}
 
   // Whether Timer1's system timer runs (while Timer1 itself is enabled).
   bool Open() const { return !signal_ || idleTicks_ < SettleTicks; }
@@ -66,7 +71,7 @@ class TickGate {
  private:
   void missed();
 
-  bool signal_ = true;     // announcements are trusted
+  bool signal_;            // announcements are trusted
   bool trustable_ = true;  // there is a signal to trust again
   int idleTicks_ = 0;
   int depth_ = 0;  // ticks running, nested in boxes

@@ -29,6 +29,7 @@ LRESULT CALLBACK WatchForBox(int code, WPARAM wParam, LPARAM lParam) {
 // As the class library does around its boxes: the program's other windows take no input while
 // one is open, so a click on the panel cannot start a second reload under the first's box.
 std::vector<HWND> Win32Platform::beginModal() {
+  gate_.Forget();  // the user may act while the box is open
   ++modalDepth_;
   std::vector<HWND> disabled;
   for (Form& f : forms_) {
