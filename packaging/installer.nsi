@@ -1,9 +1,9 @@
 ; Per-user installer: no administrator rights, installs into the user's local programs folder,
 ; which stays writable so the program can write LINK into Quib.Ini beside its exe.
 ;
-; While the program runs (its single-instance mutex exists) the installer and the uninstaller
-; change nothing: they ask the user to end it (Retry / Cancel). Silently (/S) they answer Cancel
-; and end with exit code 2, so a script can tell.
+; While a program of ours runs the installer and the uninstaller change nothing (see
+; running_check.nsh). A silent install (/S) leaves the start with Windows off unless
+; /STARTWITHWINDOWS is given; through the pages it is a ticked component.
 Unicode true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
@@ -15,12 +15,17 @@ AllowSkipFiles off
 !include "x64.nsh"
 !include "LogicLib.nsh"
 !include "FileFunc.nsh"
+!include "Sections.nsh"
+!addincludedir "${__FILEDIR__}"
 
 !ifndef VERSION
   !error "VERSION is defined by scripts/package"
 !endif
 !ifndef STAGE
-  !error "STAGE (the folder holding win32/ and win64/) is defined by scripts/package"
+  !error "STAGE (the folder holding win32/, win64/ and Uninstall.exe) is defined by scripts/package"
+!endif
+!ifndef UNINSTALLER
+  !error "UNINSTALLER (the uninstaller's file name) is defined by scripts/package"
 !endif
 
 Name "Plimsorvane ${VERSION}"
@@ -30,10 +35,6 @@ InstallDirRegKey HKCU "Software\Plimsorvane" "InstallDir"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Plimsorvane"
 !define MENU_FOLDER "$SMPROGRAMS\Plimsorvane"
-!define MUTEX "MutexObjectForPQuib"
-!define ERROR_ACCESS_DENIED 5
-!define SYNCHRONIZE 0x00100000
-!define EXIT_PROGRAM_RUNS 2
 
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Quib.exe"
 
@@ -49,8 +50,6 @@ InstallDirRegKey HKCU "Software\Plimsorvane" "InstallDir"
 
 LangString RemoveSettings ${LANG_ENGLISH} "Also remove your settings (Quib.Ini)?"
 LangString RemoveSettings ${LANG_JAPANESE} "設定ファイル (Quib.Ini) も削除しますか?"
-LangString ProgramRuns ${LANG_ENGLISH} "Plimsorvane is running.$\r$\n$\r$\nEnd it (click its icon in the notification area, close the panel and confirm with OK), then click Retry."
-LangString ProgramRuns ${LANG_JAPANESE} "Plimsorvane が起動しています。$\r$\n$\r$\n終了してから (通知領域のアイコンをクリックしてパネルを閉じ、OK で確認します) 再試行をクリックしてください。"
 LangString SettingsShortcut ${LANG_ENGLISH} "Plimsorvane settings"
 LangString SettingsShortcut ${LANG_JAPANESE} "Plimsorvane の設定"
 LangString GuideShortcut ${LANG_ENGLISH} "Plimsorvane guide"
@@ -60,28 +59,9 @@ LangString GuidePage ${LANG_JAPANESE} "guide.ja.html"
 LangString UninstallShortcut ${LANG_ENGLISH} "Uninstall Plimsorvane"
 LangString UninstallShortcut ${LANG_JAPANESE} "Plimsorvane のアンインストール"
 
-; The mutex is looked up, never held; a refusal means it exists, made by an elevated instance.
-!macro WAIT_UNTIL_PROGRAM_ENDS un
-Function ${un}WaitUntilProgramEnds
-  retry:
-    System::Call 'kernel32::OpenMutexW(i ${SYNCHRONIZE}, i 0, w "${MUTEX}") p .r0 ?e'
-    Pop $1
-    ${If} $0 P<> 0
-      System::Call 'kernel32::CloseHandle(p r0)'
-    ${ElseIf} $1 <> ${ERROR_ACCESS_DENIED}
-      Return
-    ${EndIf}
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(ProgramRuns)" /SD IDCANCEL IDRETRY retry
-    SetErrorLevel ${EXIT_PROGRAM_RUNS}
-    Quit
-FunctionEnd
-!macroend
+!include "running_check.nsh"
 !insertmacro WAIT_UNTIL_PROGRAM_ENDS ""
 !insertmacro WAIT_UNTIL_PROGRAM_ENDS "un."
-
-Function .onInit
-  Call WaitUntilProgramEnds
-FunctionEnd
 
 Function un.onInit
   Call un.WaitUntilProgramEnds
@@ -92,8 +72,10 @@ Section "Plimsorvane" SecMain
   ; The pages may have taken long enough for the program to be started again.
   Call WaitUntilProgramEnds
   SetOutPath "$INSTDIR"
-  ; The program first: if it cannot be replaced, nothing else has been.
-  ${If} ${RunningX64}
+  ; The program first: if it cannot be replaced, nothing else has been. The 64-bit build only
+  ; on an x64 Windows: on ARM a 32-bit installer sees a 64-bit Windows too, and Windows 10 on
+  ; ARM runs no x64 program (Windows 11 on ARM does, but the 32-bit build as well).
+  ${If} ${IsNativeAMD64}
     File "${STAGE}\win64\Quib.exe"
     File "${STAGE}\win64\QuibIni.exe"
   ${Else}
@@ -115,7 +97,10 @@ Section "Plimsorvane" SecMain
   SetOverwrite off
   File "${STAGE}\win32\Quib.Ini"
   SetOverwrite on
-  WriteUninstaller "$INSTDIR\Uninstall.exe"
+  ; Uninstall.exe is the front that a caller waits for; the uninstaller itself is hidden.
+  File "${STAGE}\Uninstall.exe"
+  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+  SetFileAttributes "$INSTDIR\${UNINSTALLER}" HIDDEN
   ; Starting with Windows is this install's choice, not an earlier one's.
   Delete "$SMSTARTUP\Plimsorvane.lnk"
 
@@ -144,6 +129,20 @@ Section "Start with Windows" SecStartup
   CreateShortcut "$SMSTARTUP\Plimsorvane.lnk" "$INSTDIR\Quib.exe" "" "$INSTDIR\Quib.exe" 0
 SectionEnd
 
+; A script that installs silently asks for the start with Windows by name; nothing else of the
+; machine's changes behind its back.
+Function .onInit
+  Call WaitUntilProgramEnds
+  IfSilent 0 done
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/STARTWITHWINDOWS" $1
+  ${If} ${Errors}
+    !insertmacro UnselectSection ${SecStartup}
+  ${EndIf}
+  done:
+FunctionEnd
+
 ; The uninstaller removes what the installer put there, the registry first: its own file goes
 ; last but for the folder, so a caller can tell that it is done. Quib.Ini stays unless the user says so:
 ; interactively by answering the question, silently with /REMOVESETTINGS.
@@ -166,7 +165,19 @@ Section "Uninstall"
   ; The folder is the installer's alone, whatever language named its shortcuts.
   RMDir /r "${MENU_FOLDER}"
   Call un.RemoveSettingsIfAsked
-  Delete "$INSTDIR\Uninstall.exe"
+  Delete "$INSTDIR\${UNINSTALLER}"
+  ; The front that started this may take a moment to end.
+  StrCpy $0 0
+  ${Do}
+    ClearErrors
+    Delete "$INSTDIR\Uninstall.exe"
+    ${IfNot} ${Errors}
+    ${OrIf} $0 >= 50
+      ${Break}
+    ${EndIf}
+    Sleep 100
+    IntOp $0 $0 + 1
+  ${Loop}
   RMDir "$INSTDIR"
 SectionEnd
 

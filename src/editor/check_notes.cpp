@@ -9,7 +9,7 @@ namespace quib::editor {
 CheckNotes CheckModel(const SettingsModel& model, const check::CheckEnvironment& environment) {
   CheckNotes notes;
   notes.commands.resize(model.commandCount());
-  for (Finding& f : check::CheckSettings(model.Apply(model.bytes()), environment)) {
+  for (Finding& f : check::CheckSettings(model.Saved(), environment)) {
     std::optional<int> n = check::CommandIndex(f.section);
     if (n && static_cast<std::size_t>(*n) < model.commandCount()) {
       CommandNotes& command = notes.commands[static_cast<std::size_t>(*n)];

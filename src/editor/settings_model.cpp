@@ -16,13 +16,8 @@ std::string Section(std::size_t n) {
   return CommandSection(static_cast<int>(n));
 }
 
-// A missing key reads as its default, but for DISCRIPTION, whose end-of-table test reads "".
-bool ReadsAlike(const CommandFieldInfo& info, const std::optional<std::string>& want,
-                const std::optional<std::string>& have) {
-  if (want == have) return true;
-  if (info.field == CommandField::DISCRIPTION) return false;
-  const std::string defaultText(info.defaultText);
-  return want.value_or(defaultText) == have.value_or(defaultText);
+bool HasText(const std::optional<std::string>& value) {
+  return !value.value_or("").empty();
 }
 
 }  // namespace
@@ -36,56 +31,165 @@ Command NewCommand() {
   return c;
 }
 
-SettingsModel::SettingsModel(std::string bytes) : document_(std::move(bytes)) {
-  // The end-of-table test of the load: the first section with neither text ends it.
-  for (std::size_t n = 0; n < kCommandSlots; ++n) {
-    const std::string section = Section(n);
-    if (document_.Find(section, "DISCRIPTION").value_or("").empty() &&
-        document_.Find(section, "CMDLINE").value_or("").empty()) {
-      break;
-    }
-    Command c;
-    for (const CommandFieldInfo& info : CommandFields())
-      c[info.field] = document_.Find(section, info.name);
-    commands_.push_back(std::move(c));
+std::optional<ValueRefusal> Refusal(const Command& command) {
+  for (const CommandFieldInfo& info : CommandFields()) {
+    if (!command[info.field]) continue;
+    ValueProblem problem = CheckValue(*command[info.field]);
+    if (problem != ValueProblem::None) return ValueRefusal{info.field, problem};
   }
-  loadedCount_ = commands_.size();
+  return std::nullopt;
+}
+
+Command ReadCommand(const IniDocument& document, std::size_t slot) {
+  const std::string section = Section(slot);
+  Command c;
+  for (const CommandFieldInfo& info : CommandFields())
+    c[info.field] = document.Find(section, info.name);
+  return c;
+}
+
+bool EndsTable(const Command& command) {
+  return !HasText(command[CommandField::DISCRIPTION]) && !HasText(command[CommandField::CMDLINE]);
+}
+
+std::vector<Command> LoadedTable(const IniDocument& document) {
+  std::vector<Command> table;
+  for (std::size_t n = 0; n < kCommandSlots; ++n) {
+    Command c = ReadCommand(document, n);
+    if (EndsTable(c)) break;
+    table.push_back(std::move(c));
+  }
+  return table;
+}
+
+bool ReadsAlike(CommandField key, const std::optional<std::string>& want,
+                const std::optional<std::string>& have) {
+  if (want == have) return true;
+  if (key == CommandField::DISCRIPTION) return false;
+  const std::string defaultText(Info(key).defaultText);
+  return want.value_or(defaultText) == have.value_or(defaultText);
+}
+
+std::string ApplyWrites(std::string bytes, const std::vector<KeyWrite>& writes) {
+  for (const KeyWrite& w : writes) {
+    IniDocument document(std::move(bytes));
+    bytes = w.value ? document.WithValue(w.section, w.key, *w.value)
+                    : document.WithoutKey(w.section, w.key);
+  }
+  return bytes;
+}
+
+std::vector<KeyWrite> TableWrites(const IniDocument& document, const std::vector<Command>& table,
+                                  std::size_t clearUpTo) {
+  std::vector<KeyWrite> writes;
+  for (std::size_t n = 0; n < table.size(); ++n) {
+    const std::string section = Section(n);
+    for (const CommandFieldInfo& info : CommandFields()) {
+      const std::optional<std::string>& want = table[n][info.field];
+      const std::optional<std::string> have = document.Find(section, info.name);
+      if (ReadsAlike(info.field, want, have)) continue;
+      // A key the entry lacks is removed rather than given its default: the default of
+      // DISCRIPTION is the "no description" placeholder, which must not become a description.
+      // Every stored value has passed CheckValue, so it has a written form.
+      writes.push_back({section, std::string(info.name),
+                        want ? EncodeValue(*want) : std::optional<std::string>()});
+    }
+  }
+  // The first cleared section ends the table; the later ones are cleared too, so that a
+  // command added later does not bring them back.
+  for (std::size_t n = table.size(); n < clearUpTo; ++n) {
+    for (std::string_view key : {"DISCRIPTION", "CMDLINE"}) {
+      if (HasText(document.Find(Section(n), key)))
+        writes.push_back({Section(n), std::string(key), ""});
+    }
+  }
+  return writes;
+}
+
+SettingsModel::SettingsModel(std::string bytes) : document_(std::move(bytes)) {
+  for (Command& c : LoadedTable(document_)) {
+    entries_.push_back(Entry{std::move(c), entries_.size(), false, {}});
+  }
+  loadedCount_ = claimed_ = entries_.size();
+}
+
+const Command& SettingsModel::command(std::size_t i) const {
+  return i < entries_.size() ? entries_[i].command : waking_[i - entries_.size()].command;
+}
+
+SettingsModel::Entry& SettingsModel::entry(std::size_t i) {
+  if (i >= entries_.size()) claimWaking();
+  return entries_[i];
 }
 
 std::string SettingsModel::Text(std::size_t i, CommandField key) const {
-  return commands_[i][key].value_or(std::string(Info(key).defaultText));
+  return command(i)[key].value_or(std::string(Info(key).defaultText));
 }
 
-bool SettingsModel::EndsTable(std::size_t i) const {
-  return commands_[i][CommandField::DISCRIPTION].value_or("").empty() &&
-         commands_[i][CommandField::CMDLINE].value_or("").empty();
+bool SettingsModel::Wakes(std::size_t i) const {
+  return i < entries_.size() ? entries_[i].wakes : true;
+}
+
+std::optional<std::size_t> SettingsModel::LoadedAs(std::size_t i) const {
+  return i < entries_.size() ? entries_[i].loadedAs : std::nullopt;
+}
+
+void SettingsModel::claimWaking() {
+  for (Entry& e : waking_) entries_.push_back(std::move(e));
+  waking_.clear();
+  claimed_ = std::max(claimed_, entries_.size());
+}
+
+// Past the sections the window has claimed, the file's own sections follow the table once it
+// reaches them: a table that grows over the gap that ended it wakes the sections after it.
+void SettingsModel::findWaking() {
+  waking_.clear();
+  if (entries_.size() <= claimed_) return;
+  for (std::size_t n = entries_.size(); n < kCommandSlots; ++n) {
+    Command c = ReadCommand(document_, n);
+    if (editor::EndsTable(c)) break;
+    waking_.push_back(Entry{std::move(c), std::nullopt, true, {}});
+  }
 }
 
 std::optional<std::size_t> SettingsModel::Add(const Command& command) {
-  if (commands_.size() >= kCommandSlots) return std::nullopt;
-  commands_.push_back(command);
-  return commands_.size() - 1;
+  if (Refusal(command)) return std::nullopt;
+  claimWaking();
+  if (entries_.size() >= kCommandSlots) return std::nullopt;
+  entries_.push_back(Entry{command, std::nullopt, false, {}});
+  findWaking();
+  return entries_.size() - 1;
 }
 
 std::optional<std::size_t> SettingsModel::Duplicate(std::size_t i) {
-  if (commands_.size() >= kCommandSlots) return std::nullopt;
-  commands_.insert(commands_.begin() + static_cast<std::ptrdiff_t>(i) + 1, commands_[i]);
+  claimWaking();
+  if (entries_.size() >= kCommandSlots) return std::nullopt;
+  Entry copy{entries_[i].command, std::nullopt, false, {}};
+  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(copy));
+  findWaking();
   return i + 1;
 }
 
 void SettingsModel::Remove(std::size_t i) {
-  commands_.erase(commands_.begin() + static_cast<std::ptrdiff_t>(i));
+  entry(i);
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+  findWaking();
 }
 
 bool SettingsModel::Move(std::size_t i, int by) {
-  if ((by < 0 && i == 0) || (by > 0 && i + 1 >= commands_.size())) return false;
-  std::swap(commands_[i], commands_[by < 0 ? i - 1 : i + 1]);
+  if ((by < 0 && i == 0) || (by > 0 && i + 1 >= commandCount())) return false;
+  std::size_t other = by < 0 ? i - 1 : i + 1;
+  entry(std::max(i, other));
+  std::swap(entries_[i], entries_[other]);
   return true;
 }
 
 ValueProblem SettingsModel::SetText(std::size_t i, CommandField key, std::string_view value) {
   ValueProblem problem = CheckValue(value);
-  if (problem == ValueProblem::None) commands_[i][key] = std::string(value);
+  if (problem != ValueProblem::None) return problem;
+  Entry& e = entry(i);
+  e.command[key] = std::string(value);
+  e.refused[static_cast<std::size_t>(key)].reset();
   return problem;
 }
 
@@ -99,6 +203,7 @@ std::optional<std::string> SettingsModel::SystemText(std::string_view key) const
 ValueProblem SettingsModel::SetSystemText(std::string_view key, std::string_view value) {
   ValueProblem problem = CheckValue(value);
   if (problem != ValueProblem::None) return problem;
+  std::erase_if(systemRefused_, [&](const auto& r) { return SameTextIgnoringCase(r.first, key); });
   const SystemKey* schema = FindSystemKey(key);
   if (schema && !document_.Find(kSystem, key) && DefaultText(*schema) == value) {
     std::erase_if(systemEdits_, [&](const auto& e) { return SameTextIgnoringCase(e.first, key); });
@@ -116,6 +221,7 @@ ValueProblem SettingsModel::SetSystemText(std::string_view key, std::string_view
 
 void SettingsModel::ResetSystemText(std::string_view key) {
   const SystemKey* schema = FindSystemKey(key);
+  std::erase_if(systemRefused_, [&](const auto& r) { return SameTextIgnoringCase(r.first, key); });
   if (!document_.Find(kSystem, key)) {
     std::erase_if(systemEdits_, [&](const auto& e) { return SameTextIgnoringCase(e.first, key); });
   } else if (schema) {
@@ -123,40 +229,55 @@ void SettingsModel::ResetSystemText(std::string_view key) {
   }
 }
 
-std::vector<KeyWrite> SettingsModel::Writes() const {
-  std::vector<KeyWrite> writes;
-  auto write = [&](std::string section, std::string_view key, std::string_view value) {
-    // Every stored value has passed CheckValue, so it has a written form.
-    writes.push_back({std::move(section), std::string(key), *EncodeValue(value)});
-  };
+std::vector<std::string> SettingsModel::EditedSystemKeys() const {
+  std::vector<std::string> keys;
   for (const auto& [key, value] : systemEdits_) {
-    if (document_.Find(kSystem, key) != value) write(std::string(kSystem), key, value);
+    if (document_.Find(kSystem, key) != value) keys.push_back(key);
   }
-  for (std::size_t n = 0; n < commands_.size(); ++n) {
-    const std::string section = Section(n);
-    for (const CommandFieldInfo& info : CommandFields()) {
-      const std::optional<std::string>& want = commands_[n][info.field];
-      const std::optional<std::string> have = document_.Find(section, info.name);
-      if (ReadsAlike(info, want, have)) continue;
-      // The writer removes no key: one the entry lacks gets its default, which reads alike.
-      write(section, info.name, want.value_or(std::string(info.defaultText)));
-    }
-  }
-  // Sections that loaded before and now lie past the end: the first ends the table, and the
-  // later ones are emptied too, so that a command added later does not bring them back.
-  for (std::size_t n = commands_.size(); n < loadedCount_; ++n) {
-    for (std::string_view key : {"DISCRIPTION", "CMDLINE"}) {
-      if (!document_.Find(Section(n), key).value_or("").empty()) write(Section(n), key, "");
-    }
-  }
-  return writes;
+  return keys;
 }
 
-std::string SettingsModel::Apply(const std::string& base) const {
-  std::string bytes = base;
-  for (const KeyWrite& w : Writes())
-    bytes = IniDocument(bytes).WithValue(w.section, w.key, w.value);
-  return bytes;
+void SettingsModel::Refuse(std::size_t i, CommandField key, RefusedText text) {
+  entry(i).refused[static_cast<std::size_t>(key)] = std::move(text);
+}
+
+void SettingsModel::RefuseSystem(std::string_view key, RefusedText text) {
+  std::erase_if(systemRefused_, [&](const auto& r) { return SameTextIgnoringCase(r.first, key); });
+  systemRefused_.emplace_back(key, std::move(text));
+}
+
+const std::optional<RefusedText>& SettingsModel::Refused(std::size_t i, CommandField key) const {
+  const Entry& e = i < entries_.size() ? entries_[i] : waking_[i - entries_.size()];
+  return e.refused[static_cast<std::size_t>(key)];
+}
+
+const RefusedText* SettingsModel::RefusedSystem(std::string_view key) const {
+  for (const auto& [name, text] : systemRefused_) {
+    if (SameTextIgnoringCase(name, key)) return &text;
+  }
+  return nullptr;
+}
+
+std::optional<RefusedPlace> SettingsModel::FirstRefused() const {
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    for (const CommandFieldInfo& info : CommandFields()) {
+      if (entries_[i].refused[static_cast<std::size_t>(info.field)])
+        return RefusedPlace{i, info.field, {}};
+    }
+  }
+  if (!systemRefused_.empty()) return RefusedPlace{std::nullopt, {}, systemRefused_.front().first};
+  return std::nullopt;
+}
+
+std::vector<KeyWrite> SettingsModel::Writes() const {
+  std::vector<KeyWrite> writes;
+  for (const std::string& key : EditedSystemKeys())
+    writes.push_back({std::string(kSystem), key, EncodeValue(*SystemText(key))});
+  std::vector<Command> table;
+  for (std::size_t i = 0; i < commandCount(); ++i) table.push_back(command(i));
+  std::vector<KeyWrite> commands = TableWrites(document_, table, claimed_);
+  writes.insert(writes.end(), commands.begin(), commands.end());
+  return writes;
 }
 
 }  // namespace quib::editor

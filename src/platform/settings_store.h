@@ -23,6 +23,9 @@ class SettingsStore {
   // Adds or replaces one key; false when the file could not be written.
   virtual bool WriteSettingText(const std::string& path, std::string_view section,
                                 std::string_view key, std::string_view value) = 0;
+  // After a failed write: a file that holds the whole new text, left beside the settings file
+  // when the system would not put it in its place; empty when the file was left as it was.
+  virtual std::string KeptCopy() const { return {}; }
 };
 
 }  // namespace quib

@@ -30,7 +30,11 @@ void WriteSettingText(Quib& q, std::string_view section, std::string_view key,
                       std::string_view value) {
   const std::string path = SettingsPath(q);
   if (q.platform.WriteSettingText(path, section, key, value)) return;
-  throw QuibError(FormatText(text::CannotWrite, path));
+  std::string message = FormatText(text::CannotWrite, path);
+  if (std::string kept = q.platform.KeptCopy(); !kept.empty()) {
+    message += FormatText(text::KeptCopy, kept);
+  }
+  throw QuibError(message);
 }
 
 void WriteLink(Quib& q, std::string_view trace) {

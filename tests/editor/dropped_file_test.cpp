@@ -53,7 +53,7 @@ TEST(DroppedFile, TheNewCommandIsAddedAfterTheLastAndNothingElseChanges) {
   const std::string file = "[SYSTEM]\r\nLINK=lr\r\n[CMD0]\r\nCMDLINE=calc.exe\r\n";
   SettingsModel model(file);
   ASSERT_EQ(model.Add(CommandForPath("C:\\Tools\\a b.exe", false)), 1u);
-  EXPECT_EQ(model.Apply(model.bytes()),
+  EXPECT_EQ(model.Saved(),
             file +
                 "[CMD1]\r\nDISCRIPTION=a b\r\nCMDLINE=C:\\Tools\\a b.exe\r\nWORKDIR=C:\\Tools\r\n"
                 "RUNPOS=111111111\r\n");

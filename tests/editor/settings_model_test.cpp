@@ -34,7 +34,7 @@ const std::string kFile =
 
 // Every key of every entry reads back from the saved bytes as the model holds it.
 void ExpectSavedAsHeld(const SettingsModel& model) {
-  SettingsModel reloaded(model.Apply(model.bytes()));
+  SettingsModel reloaded(model.Saved());
   ASSERT_EQ(reloaded.commandCount(), model.commandCount());
   for (std::size_t i = 0; i < model.commandCount(); ++i) {
     for (const CommandFieldInfo& info : CommandFields()) {
@@ -53,7 +53,7 @@ TEST(SettingsModel, LoadsTheTableAsTheProgramDoes) {
   EXPECT_EQ(model.Text(1, CommandField::ACTCODE), "NONE");
   EXPECT_EQ(model.Text(2, CommandField::RUNPOS), "000000000");
   EXPECT_FALSE(model.Modified());
-  EXPECT_EQ(model.Apply(model.bytes()), model.bytes());
+  EXPECT_EQ(model.Saved(), model.bytes());
 }
 
 TEST(SettingsModel, AChangedFieldRewritesOnlyItsLine) {
@@ -63,7 +63,7 @@ TEST(SettingsModel, AChangedFieldRewritesOnlyItsLine) {
   std::string expected = kFile;
   expected.replace(expected.find("ACTCODE=lr"), 10, "ACTCODE=Rl");
   expected.replace(expected.find("MODE=0"), 6, "MODE=2");
-  EXPECT_EQ(model.Apply(model.bytes()), expected);
+  EXPECT_EQ(model.Saved(), expected);
   EXPECT_EQ(model.Writes().size(), 2u);
 
   // Setting a value back to what the file holds leaves nothing to save.
@@ -75,14 +75,14 @@ TEST(SettingsModel, AChangedFieldRewritesOnlyItsLine) {
 TEST(SettingsModel, LineEndsOfTheFileAreKeptForAddedLines) {
   SettingsModel model("[CMD0]\nCMDLINE=a.exe\n");
   ASSERT_EQ(model.Add(), 1u);
-  EXPECT_EQ(model.Apply(model.bytes()), "[CMD0]\nCMDLINE=a.exe\n[CMD1]\nDISCRIPTION=" +
-                                            test::Sjis("新しいコマンド") + "\nRUNPOS=111111111\n");
+  EXPECT_EQ(model.Saved(), "[CMD0]\nCMDLINE=a.exe\n[CMD1]\nDISCRIPTION=" +
+                               test::Sjis("新しいコマンド") + "\nRUNPOS=111111111\n");
 }
 
 TEST(SettingsModel, ANewCommandTakesTheSlotAfterTheLastAndCmd99IsTheLast) {
   SettingsModel model(kFile);
   ASSERT_EQ(model.Add(), 3u);
-  std::string saved = model.Apply(model.bytes());
+  std::string saved = model.Saved();
   EXPECT_EQ(saved.substr(0, kFile.size()), kFile);
   EXPECT_EQ(saved.substr(kFile.size()),
             "[CMD3]\r\nDISCRIPTION=" + test::Sjis("新しいコマンド") + "\r\nRUNPOS=111111111\r\n");
@@ -90,7 +90,7 @@ TEST(SettingsModel, ANewCommandTakesTheSlotAfterTheLastAndCmd99IsTheLast) {
   while (model.commandCount() < 100) ASSERT_TRUE(model.Add().has_value());
   EXPECT_FALSE(model.Add().has_value());
   EXPECT_FALSE(model.Duplicate(0).has_value());
-  SettingsModel full(model.Apply(model.bytes()));
+  SettingsModel full(model.Saved());
   EXPECT_EQ(full.commandCount(), 100u);
 }
 
@@ -128,7 +128,7 @@ TEST(SettingsModel, TableEditsKeepItContiguousAndReadBackAsShown) {
     SettingsModel model(kFile);
     c.edit(model);
     ExpectSavedAsHeld(model);
-    SettingsModel reloaded(model.Apply(model.bytes()));
+    SettingsModel reloaded(model.Saved());
     std::vector<std::string> descriptions;
     for (std::size_t i = 0; i < reloaded.commandCount(); ++i) {
       descriptions.push_back(reloaded.Text(i, CommandField::DISCRIPTION));
@@ -140,7 +140,7 @@ TEST(SettingsModel, TableEditsKeepItContiguousAndReadBackAsShown) {
 TEST(SettingsModel, AMovedCommandTakesNoKeyOfItsNewSlotAlong) {
   SettingsModel model(kFile);
   model.Move(0, +1);
-  SettingsModel reloaded(model.Apply(model.bytes()));
+  SettingsModel reloaded(model.Saved());
   // CMD0 held RUNPOS, ACTCODE and MYNOTE; calc.exe had neither of the first two.
   EXPECT_EQ(reloaded.Text(0, CommandField::CMDLINE), "calc.exe");
   EXPECT_EQ(reloaded.Text(0, CommandField::ACTCODE), "NONE");
@@ -197,14 +197,103 @@ TEST(SettingsModel, ValuesReadBackExactlyOrAreRefused) {
   }
 }
 
-TEST(SettingsModel, WritesApplyToTheFileAsItNowIsOnDisk) {
+// CMD0 to CMD2, no CMD3, and a [CMD4] that Quib.exe never reached.
+const std::string kHidden = kFile +
+                            "\r\n[CMD4]\r\nDISCRIPTION=wipe\r\nCMDLINE=format.bat\r\n"
+                            "HOTKEY=Ctrl+Alt+F\r\n[CMD5]\r\nCMDLINE=second.bat\r\n";
+
+std::vector<std::string> CommandLines(const SettingsModel& model) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < model.commandCount(); ++i)
+    lines.push_back(model.Text(i, CommandField::CMDLINE));
+  return lines;
+}
+
+TEST(SettingsModel, ACommandFillingTheGapShowsTheSectionsItWakesAndTheSaveWritesTheList) {
+  SettingsModel model(kHidden);
+  ASSERT_EQ(model.commandCount(), 3u);
+  ASSERT_EQ(model.Add(), 3u);
+  // The list shows what the next load reaches: the new command, then CMD4 and CMD5, marked.
+  ASSERT_EQ(model.commandCount(), 6u);
+  EXPECT_FALSE(model.Wakes(3));
+  EXPECT_TRUE(model.Wakes(4));
+  EXPECT_TRUE(model.Wakes(5));
+  EXPECT_EQ(CommandLines(SettingsModel(model.Saved())), CommandLines(model));
+
+  // Deleting the woken CMD4 moves CMD5 up and ends the table after it.
+  model.Remove(4);
+  EXPECT_TRUE(model.Wakes(4));
+  SettingsModel saved(model.Saved());
+  EXPECT_EQ(CommandLines(saved), CommandLines(model));
+  EXPECT_EQ(saved.commandCount(), 5u);
+  EXPECT_EQ(saved.Text(4, CommandField::HOTKEY), "");
+
+  // Taking the new command away again hides them as before: nothing to save.
+  SettingsModel undone(kHidden);
+  undone.Add();
+  undone.Remove(3);
+  EXPECT_EQ(undone.commandCount(), 3u);
+  EXPECT_FALSE(undone.Modified());
+}
+
+TEST(SettingsModel, TheNoDescriptionPlaceholderIsNeverWritten) {
   SettingsModel model(kFile);
-  model.SetText(2, CommandField::OPTION, "-x");
-  std::string onDisk = kFile;
-  onDisk.replace(onDisk.find("LINK=lr"), 7, "LINK=Rl");
-  std::string saved = model.Apply(onDisk);
-  EXPECT_NE(saved.find("LINK=Rl"), std::string::npos);
-  EXPECT_NE(saved.find("DISPLAYPOS=3\r\nOPTION=-x\r\n"), std::string::npos);
+  // CMD1 has no description; moved into CMD0's slot, that slot's description must go.
+  model.Move(1, -1);
+  model.Duplicate(0);
+  std::string saved = model.Saved();
+  EXPECT_EQ(saved.find(test::Sjis("<ﾀｲﾄﾙ未登録>")), std::string::npos) << saved;
+  SettingsModel reloaded(saved);
+  EXPECT_FALSE(reloaded.command(0)[CommandField::DISCRIPTION].has_value());
+  EXPECT_FALSE(reloaded.command(1)[CommandField::DISCRIPTION].has_value());
+  EXPECT_EQ(reloaded.Text(2, CommandField::DISCRIPTION), "Editor");
+}
+
+TEST(SettingsModel, AnAddedLineEndsAsTheLinesAroundIt) {
+  // A CRLF file that another editor extended with LF lines.
+  const std::string file = "[SYSTEM]\r\nMODE=0\r\n[CMD0]\nCMDLINE=a.exe\n";
+  SettingsModel model(file);
+  model.SetText(0, CommandField::OPTION, "-x");
+  model.SetSystemText("INTERVAL", "20");
+  model.Add();
+  EXPECT_EQ(model.Saved(),
+            "[SYSTEM]\r\nMODE=0\r\nINTERVAL=20\r\n[CMD0]\nCMDLINE=a.exe\nOPTION=-x\n"
+            "[CMD1]\nDISCRIPTION=" +
+                test::Sjis("新しいコマンド") + "\nRUNPOS=111111111\n");
+}
+
+TEST(SettingsModel, ACommandWithAValueAFieldWouldRefuseIsNotAdded) {
+  for (const std::string& path :
+       {"C:\\" + std::string(1100, 'x') + ".exe", std::string("C:\\a\r\nCMDLINE=evil.exe")}) {
+    Command dropped;
+    dropped[CommandField::CMDLINE] = path;
+    ASSERT_TRUE(Refusal(dropped).has_value());
+    EXPECT_EQ(Refusal(dropped)->field, CommandField::CMDLINE);
+    SettingsModel model(kFile);
+    EXPECT_FALSE(model.Add(dropped).has_value());
+    EXPECT_EQ(model.commandCount(), 3u);
+    EXPECT_FALSE(model.Modified());
+  }
+}
+
+TEST(SettingsModel, ARefusedTextStaysWithItsEntryUntilTheFieldTakesAValue) {
+  SettingsModel model(kFile);
+  model.Refuse(1, CommandField::OPTION, {u"a\nb", u"note"});
+  model.Move(1, +1);
+  ASSERT_TRUE(model.FirstRefused().has_value());
+  EXPECT_EQ(model.FirstRefused()->entry, 2u);
+  EXPECT_EQ(model.FirstRefused()->field, CommandField::OPTION);
+  EXPECT_EQ(model.Refused(2, CommandField::OPTION)->typed, u"a\nb");
+  EXPECT_EQ(model.SetText(2, CommandField::OPTION, "a\nb"), ValueProblem::LineBreak);
+  EXPECT_TRUE(model.FirstRefused().has_value());
+  EXPECT_EQ(model.SetText(2, CommandField::OPTION, "ab"), ValueProblem::None);
+  EXPECT_FALSE(model.FirstRefused().has_value());
+
+  model.RefuseSystem("MODE", {u"256", u"range"});
+  ASSERT_TRUE(model.FirstRefused().has_value());
+  EXPECT_EQ(model.FirstRefused()->systemKey, "MODE");
+  model.SetSystemText("mode", "2");
+  EXPECT_FALSE(model.FirstRefused().has_value());
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST(SystemValue, ADefaultGivenToAMissingKeyWritesNothingAndResetGoesBack) {
   model.ResetSystemText("TRIGGER3");
   model.ResetSystemText("RUNX2");
   ASSERT_EQ(model.Writes().size(), 2u);
-  EXPECT_EQ(model.Apply(model.bytes()), "[SYSTEM]\r\nTRIGGER3=0\r\nRUNX2=\r\n");
+  EXPECT_EQ(model.Saved(), "[SYSTEM]\r\nTRIGGER3=0\r\nRUNX2=\r\n");
 }
 
 }  // namespace

@@ -205,8 +205,8 @@ void Install(const std::wstring& options = L"/S") {
   ASSERT_EQ(RunAndWait(L"\"" + installer + L"\" " + options), 0u);
 }
 
-// The uninstaller copies itself away and runs from there, so its own end says nothing; its file
-// is the last it removes but for the folder.
+// Uninstall.exe answers once it has handed over to the uninstaller, which copies itself away
+// and runs from there; Uninstall.exe is the last file it removes but for the folder.
 void Uninstall(const std::wstring& options) {
   fs::path uninstaller = InstallFolder() / L"Uninstall.exe";
   ASSERT_EQ(RunAndWait(Quoted(uninstaller) + L" " + options), 0u);
@@ -302,17 +302,20 @@ TEST_F(Installer, InstallsRunsEndsAndUninstallsLeavingTheSettings) {
                                         L"images\\trace-1.png",
                                         L"images\\trace-2.png",
                                         L"images\\trace-3.png",
-                                        L"images\\trace-4.png"};
+                                        L"images\\trace-4.png",
+                                        L"uninstall-core.exe"};
   EXPECT_EQ(FilesIn(folder), expected);
-  EXPECT_TRUE(fs::exists(StartupShortcut()));
+  // Silently, the start with Windows only when asked for.
+  EXPECT_FALSE(fs::exists(StartupShortcut()));
   EXPECT_TRUE(fs::exists(MenuFolder()));
   EXPECT_TRUE(UninstallKeyExists());
 
   // An install over an earlier one keeps the user's settings.
   { std::ofstream(folder / L"Quib.Ini", std::ios::app) << "[CMD9]\r\nDISCRIPTION=mine\r\n"; }
   const auto size = fs::file_size(folder / L"Quib.Ini");
-  ASSERT_NO_FATAL_FAILURE(Install());
+  ASSERT_NO_FATAL_FAILURE(Install(L"/S /STARTWITHWINDOWS"));
   EXPECT_EQ(fs::file_size(folder / L"Quib.Ini"), size);
+  EXPECT_TRUE(fs::exists(StartupShortcut()));
 
   Process program(Quoted(folder / L"Quib.exe"), folder);
   ASSERT_TRUE(program.started());
@@ -407,29 +410,85 @@ TEST_F(Installer, TheGuidePagesFindTheirPicturesBesideThem) {
   }
 }
 
-// While the program runs, its exe cannot be replaced on Windows: a silent install or uninstall
-// ends with its own exit code and changes nothing; once the program has ended it goes through.
-TEST_F(Installer, OverTheRunningProgramASilentInstallOrUninstallChangesNothing) {
+// The machine type of an exe's image.
+WORD MachineOf(const fs::path& exe) {
+  std::ifstream in(exe, std::ios::binary);
+  char header[4096] = {};
+  in.read(header, sizeof header);
+  const auto at = *reinterpret_cast<const DWORD*>(header + 0x3C);  // e_lfanew
+  if (at + 6 > sizeof header) return 0;
+  return *reinterpret_cast<const WORD*>(header + at + 4);
+}
+
+// The 64-bit build only where the machine itself is x64: a Windows on ARM gets the 32-bit one,
+// which Windows 10 on ARM runs and its x64 emulation (Windows 11 only) does not need.
+TEST_F(Installer, TheBuildInstalledIsTheOneTheMachineRuns) {
+  ASSERT_NO_FATAL_FAILURE(Install());
+  // Under Wine only x86 and x64 prefixes; a 32-bit process is told the machine's own kind.
+  SYSTEM_INFO native;
+  GetNativeSystemInfo(&native);
+  const WORD expected = native.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_AMD64
+                            ? IMAGE_FILE_MACHINE_AMD64
+                            : IMAGE_FILE_MACHINE_I386;
+  for (const wchar_t* exe : {L"Quib.exe", L"QuibIni.exe"}) {
+    SCOPED_TRACE(exe);
+    EXPECT_EQ(MachineOf(InstallFolder() / exe), expected);
+  }
+}
+
+// A running program of ours, by its own exe in the install folder.
+struct RunningProgram {
+  const wchar_t* exe;
+  const wchar_t* windowClass;
+};
+const RunningProgram kRunning[] = {{L"Quib.exe", L"TFQuib1"}, {L"QuibIni.exe", L"QuibIniWindow"}};
+
+HWND WindowOfProcess(DWORD processId, const wchar_t* windowClass) {
+  HWND found = nullptr;
+  WaitFor([&] {
+    for (HWND w = FindWindowExW(nullptr, nullptr, windowClass, nullptr); w;
+         w = FindWindowExW(nullptr, w, windowClass, nullptr)) {
+      DWORD owner = 0;
+      GetWindowThreadProcessId(w, &owner);
+      if (owner == processId) found = w;
+    }
+    return found != nullptr;
+  });
+  return found;
+}
+
+// While a program of ours runs, its exe cannot be replaced on Windows: a silent install or
+// uninstall ends with its own exit code and changes nothing; once it has ended it goes through.
+TEST_F(Installer, OverARunningProgramASilentInstallOrUninstallChangesNothing) {
   ASSERT_NO_FATAL_FAILURE(Install());
   const fs::path folder = InstallFolder();
-  { std::ofstream(folder / L"guide.html", std::ios::trunc) << "stale"; }
-  const Snapshot before = SnapshotOf(folder);
-  const Snapshot menuBefore = SnapshotOf(MenuFolder());
-
-  Process program(Quoted(folder / L"Quib.exe"), folder);
-  HWND panel = WaitForPanel();
-  ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(RunAndWait(L"\"" + InstallerPath() + L"\" /S"), kExitProgramRuns);
-  // Run in place (_?=) the uninstaller's own exit code is the answer.
-  EXPECT_EQ(RunAndWait(Quoted(folder / L"Uninstall.exe") + L" /S _?=" + folder.wstring()),
-            kExitProgramRuns);
-  EXPECT_EQ(SnapshotOf(folder), before);
-  EXPECT_EQ(SnapshotOf(MenuFolder()), menuBefore);
-  EXPECT_TRUE(UninstallKeyExists());
-  ASSERT_NO_FATAL_FAILURE(EndProgram(panel));
-
-  ASSERT_NO_FATAL_FAILURE(Install());
-  EXPECT_NE(FileText(folder / L"guide.html"), "stale");
+  for (const RunningProgram& running : kRunning) {
+    SCOPED_TRACE(running.exe);
+    { std::ofstream(folder / L"guide.html", std::ios::trunc) << "stale"; }
+    const Snapshot before = SnapshotOf(folder);
+    const Snapshot menuBefore = SnapshotOf(MenuFolder());
+    {
+      Process program(Quoted(folder / running.exe), folder);
+      HWND window = WindowOfProcess(program.id(), running.windowClass);
+      ASSERT_NE(window, nullptr);
+      EXPECT_EQ(RunAndWait(L"\"" + InstallerPath() + L"\" /S"), kExitProgramRuns);
+      EXPECT_EQ(RunAndWait(Quoted(folder / L"Uninstall.exe") + L" /S"), kExitProgramRuns);
+      // The uninstaller itself, run in place, answers the same.
+      EXPECT_EQ(RunAndWait(Quoted(folder / L"uninstall-core.exe") + L" /S _?=" + folder.wstring()),
+                kExitProgramRuns);
+      EXPECT_EQ(SnapshotOf(folder), before);
+      EXPECT_EQ(SnapshotOf(MenuFolder()), menuBefore);
+      EXPECT_TRUE(UninstallKeyExists());
+      if (running.exe == std::wstring(L"Quib.exe")) {
+        ASSERT_NO_FATAL_FAILURE(EndProgram(window));
+      } else {
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_NE(program.Wait(20000), static_cast<DWORD>(-1));
+      }
+    }
+    ASSERT_NO_FATAL_FAILURE(Install());
+    EXPECT_NE(FileText(folder / L"guide.html"), "stale");
+  }
 }
 
 // The installed program copied to a folder of its own, as a user who unpacked the zip has it:
@@ -537,7 +596,7 @@ void UntickStartWithWindows(HWND tree) {
 // install that did: the program is in the Start menu, no longer in the start-up folder, and the
 // last page starts it now.
 TEST_F(Installer, WithoutStartWithWindowsTheProgramIsInTheStartMenuAndTheFinishPageStartsIt) {
-  ASSERT_NO_FATAL_FAILURE(Install());
+  ASSERT_NO_FATAL_FAILURE(Install(L"/S /STARTWITHWINDOWS"));
   ASSERT_TRUE(fs::exists(StartupShortcut()));
   Process installer(L"\"" + InstallerPath() + L"\"");
   bool unticked = false;

@@ -88,6 +88,26 @@ TEST(SettingsFile, FailedWriteRaisesTheFullPathAndKeepsTheFile) {
   EXPECT_EQ(folder.Read("Quib.Ini"), "[SYSTEM]\nLINK=old\n");
 }
 
+// A write that could not put the new file in place names the file that holds the settings.
+TEST(SettingsFile, AFailedWriteNamesTheFileThatKeptTheSettings) {
+  struct KeepingPlatform : sim::SimPlatform {
+    using SimPlatform::SimPlatform;
+    std::string KeptCopy() const override { return "C:\\Q\\Quib.Ini.1-1-1.tmp"; }
+  };
+  KeepingPlatform sim("C:\\Q\\");
+  Quib q(sim);
+  sim.FailWrites(true);
+  try {
+    WriteLink(q, "lr");
+    FAIL() << "no error";
+  } catch (const QuibError& error) {
+    EXPECT_EQ(error.text(),
+              test::Sjis("C:\\Q\\Quib.Ini に書き込めません\r\r設定はすべて "
+                         "C:\\Q\\Quib.Ini.1-1-1.tmp に残っています。Quib.exe "
+                         "を終了し、このファイルの名前を Quib.Ini に変えてください。"));
+  }
+}
+
 TEST(SettingsFile, WriteIntoAMissingFolderRaises) {
   sim::SimPlatform sim("/nonexistent-quib-folder/");
   Quib q(sim);

@@ -6,7 +6,11 @@
 
 #include "support/modal.h"
 
+#include "app/panel.h"
+#include "platform/win32/code_page.h"
 #include "platform/win32/window_text.h"
+#include "quib/texts.h"
+#include "support/event_log.h"
 #include "support/sjis.h"
 
 namespace quib::win32 {
@@ -54,10 +58,11 @@ TEST_F(Dialogs, MessageBoxOkAnswersOk) {
 
 TEST_F(Dialogs, InputQueryShowsItsTextsAndReturnsTheEditedLineInCodePage932) {
   std::wstring caption, shown, okText, cancelText;
-  LONG_PTR okStyle = 0;
+  LONG_PTR okStyle = 0, boxStyle = 0;
   RECT bounds = {};
   WhenBoxOpens answer([&](HWND box) {
     caption = WindowText(box);
+    boxStyle = GetWindowLongPtrW(box, GWL_EXSTYLE);
     shown = WindowText(GetDlgItem(box, EditId));
     okText = WindowText(GetDlgItem(box, IDOK));
     cancelText = WindowText(GetDlgItem(box, IDCANCEL));
@@ -74,6 +79,7 @@ TEST_F(Dialogs, InputQueryShowsItsTextsAndReturnsTheEditedLineInCodePage932) {
   EXPECT_EQ(okText, L"OK");
   EXPECT_EQ(cancelText, L"\uFF77\uFF6C\uFF9D\uFF7E\uFF99");
   EXPECT_EQ(okStyle, BS_DEFPUSHBUTTON);
+  EXPECT_NE(boxStyle & WS_EX_TOPMOST, 0);
   int centreX = (bounds.left + bounds.right) / 2, centreY = (bounds.top + bounds.bottom) / 2;
   EXPECT_NEAR(centreX, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
   EXPECT_NEAR(centreY, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
@@ -131,6 +137,43 @@ TEST_F(Dialogs, InputQueryTakesTypedTextUpTo255BytesOfCodePage932) {
   std::string expected = "ax";
   for (int i = 0; i < 126; ++i) expected += Sjis("う");  // 1 + 1 + 252 + 1 bytes
   EXPECT_EQ(value, expected + "c");
+}
+
+// The settings program's reload posts a click to the hidden panel's reload button. While a box
+// of ours is open the panel reads as disabled, which the settings program tells its user, and a
+// click that comes anyway is not acted on inside the box.
+TEST_F(Dialogs, WhileABoxIsOpenThePanelIsDisabledAndIgnoresPostedClicks) {
+  struct ReloadLog : test::EventLog {
+    Win32Platform* platform = nullptr;
+    HWND panel = nullptr, reload = nullptr;
+    int clicks = 0;
+    bool enabledInBox = true;
+    void OnClick(FormId form, ComponentId) override {
+      if (form != FormId::FQuib1 || ++clicks > 1) return;
+      WhenBoxOpens answer([&](HWND box) {
+        enabledInBox = IsWindowEnabled(panel);
+        PostMessageW(panel, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(reload), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(reload));
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+      });
+      platform->ShowMessageBox("reload?", "QUIB", BoxButtons::OkCancel, BoxIcon::None);
+      PostMessageW(panel, WM_CLOSE, 0, 0);
+    }
+  } log;
+  platform.CreateForm(PanelLayout());
+  platform.SetTimerEnabled(TimerId::Timer1, false);
+  platform.SetTimerEnabled(TimerId::Timer2, false);
+  log.platform = &platform;
+  log.panel = reinterpret_cast<HWND>(platform.FormWindow(FormId::FQuib1));
+  log.reload = FindWindowExW(log.panel, nullptr, L"Button", Widen(text::ReloadCaption).c_str());
+  ASSERT_NE(log.reload, nullptr);
+  ASSERT_FALSE(IsWindowVisible(log.panel));
+  PostMessageW(log.panel, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(log.reload), BN_CLICKED),
+               reinterpret_cast<LPARAM>(log.reload));
+  platform.RunMessageLoop(log);
+  EXPECT_EQ(log.clicks, 1);
+  EXPECT_FALSE(log.enabledInBox);
+  EXPECT_TRUE(IsWindowEnabled(log.panel));
 }
 
 }  // namespace

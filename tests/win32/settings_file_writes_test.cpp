@@ -8,6 +8,7 @@
 
 #include <thread>
 
+#include "platform/portable/ini_store.h"
 #include "platform/win32/code_page.h"
 #include "platform/win32/win32_platform.h"
 #include "support/sjis.h"
@@ -92,6 +93,154 @@ TEST_F(SettingsFileWrites, AFolderRefusingNewFilesIsWrittenInPlace) {
   EXPECT_EQ(folder.Read("Quib.Ini"), "[SYSTEM]\r\nLINK=lr\r\n");
   // Without a file to write into, there is nothing to do.
   EXPECT_FALSE(files.Replace(folder.path() + "new.ini", "x"));
+  EXPECT_EQ(Names(folder), std::vector<std::wstring>{L"Quib.Ini"});
+}
+
+// The answers of a Windows whose replace a scanner upsets, which Wine never gives, each with its
+// documented effect on the files (no backup name is given).
+class UpsetReplace : public Win32Files {
+ public:
+  DWORD error = 0;          // of the first failingReplaces replaces
+  int failingReplaces = 0;  // -1: every one
+  int failingMoves = 0;     // -1: every one
+  bool refuseNewTarget = false;
+  bool holdReplacement = false;  // as a scanner that shares the deletion
+  std::wstring target;
+  int replaces = 0, moves = 0;
+  HANDLE held = INVALID_HANDLE_VALUE;
+
+ protected:
+  bool ReplaceFileOver(const std::wstring& target, const std::wstring& replacement) override {
+    if (failingReplaces >= 0 && replaces >= failingReplaces) {
+      ++replaces;
+      return Win32Files::ReplaceFileOver(target, replacement);
+    }
+    ++replaces;
+    if (holdReplacement && held == INVALID_HANDLE_VALUE) {
+      held = CreateFileW(replacement.c_str(), GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, 0, nullptr);
+    }
+    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT) DeleteFileW(target.c_str());
+    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+      MoveFileW(target.c_str(), (target + L".system-kept").c_str());
+    }
+    SetLastError(error);
+    return false;
+  }
+  bool MoveFileOver(const std::wstring& from, const std::wstring& to) override {
+    if (failingMoves < 0 || moves++ < failingMoves) {
+      SetLastError(ERROR_ACCESS_DENIED);
+      return false;
+    }
+    return Win32Files::MoveFileOver(from, to);
+  }
+  void* CreateNewFile(const std::wstring& path) override {
+    if (refuseNewTarget && path == target) {
+      SetLastError(ERROR_ACCESS_DENIED);
+      return nullptr;
+    }
+    return Win32Files::CreateNewFile(path);
+  }
+};
+
+// A file of the user's with everything a write must keep: comments, blank lines, a line without
+// "=", trailing blanks, Japanese text, a last line without its line end.
+constexpr std::string_view kUsersFile =
+    "; mine\r\n[SYSTEM]\r\nLINK=old\r\nMODE=2  \r\n\r\nstray line\r\n[CMD0]\r\n"
+    "DISCRIPTION=\x83\x81\x83\x82\x92\xA0\r\nCOMMAND=C:\\Windows\\notepad.exe";
+
+std::string WithLink(std::string_view link) {
+  std::string expected(kUsersFile);
+  expected.replace(expected.find("LINK=old"), 8, "LINK=" + std::string(link));
+  return expected;
+}
+
+TEST_F(SettingsFileWrites, AReplaceThatFailsHalfWayStillEndsWithTheWholeFileInPlace) {
+  struct Case {
+    const char* name;
+    DWORD error;
+    int failingReplaces, failingMoves;
+    int replaces;                    // tried
+    std::vector<std::wstring> left;  // beside Quib.Ini
+  };
+  const Case cases[] = {
+      // The old file gone, the new one under its temporary name: the move is finished.
+      {"1176, then moved", ERROR_UNABLE_TO_MOVE_REPLACEMENT, 1, 3, 1, {}},
+      // No move goes through: the text is written anew under the file's name.
+      {"1176, never moved", ERROR_UNABLE_TO_MOVE_REPLACEMENT, 1, -1, 1, {}},
+      // The old file lives on under the system's name for it, which is left alone.
+      {"1177, then moved", ERROR_UNABLE_TO_MOVE_REPLACEMENT_2, 1, 2, 1, {L"Quib.Ini.system-kept"}},
+      {"1177, never moved",
+       ERROR_UNABLE_TO_MOVE_REPLACEMENT_2,
+       1,
+       -1,
+       1,
+       {L"Quib.Ini.system-kept"}},
+      // A scanner holds the new file for a moment: the replace is waited for, not given up.
+      {"access denied for a moment", ERROR_ACCESS_DENIED, 4, 0, 5, {}},
+      // A scanner holds it throughout: written in place.
+      {"access denied throughout", ERROR_ACCESS_DENIED, -1, 0, 10, {}},
+  };
+  Win32Cp932 codec;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.Write("Quib.Ini", std::string(kUsersFile));
+    for (const std::wstring& name : c.left) DeleteFileW((Widen(folder.path()) + name).c_str());
+    UpsetReplace files;
+    files.error = c.error;
+    files.failingReplaces = c.failingReplaces;
+    files.failingMoves = c.failingMoves;
+    ASSERT_TRUE(IniStore(files, codec).WriteSettingText(path, "SYSTEM", "LINK", "lr"));
+    EXPECT_EQ(folder.Read("Quib.Ini"), WithLink("lr"));
+    EXPECT_TRUE(files.KeptAt().empty());
+    std::vector<std::wstring> expected = c.left;
+    expected.push_back(L"Quib.Ini");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(folder), expected);
+    EXPECT_EQ(files.replaces, c.replaces);
+    for (const std::wstring& name : c.left) DeleteFileW((Widen(folder.path()) + name).c_str());
+  }
+}
+
+// When nothing will take the new text under the file's name, the temporary file that holds it
+// stays, and is named, for the user to rename.
+TEST_F(SettingsFileWrites, WhenNoMoveNorNewFileGoesThroughTheTemporaryFileIsKeptAndNamed) {
+  folder.Write("Quib.Ini", std::string(kUsersFile));
+  UpsetReplace files;
+  files.error = ERROR_UNABLE_TO_MOVE_REPLACEMENT;
+  files.failingReplaces = 1;
+  files.failingMoves = -1;
+  files.refuseNewTarget = true;
+  files.target = Widen(path);
+  Win32Cp932 codec;
+  EXPECT_FALSE(IniStore(files, codec).WriteSettingText(path, "SYSTEM", "LINK", "lr"));
+  ASSERT_FALSE(files.KeptAt().empty());
+  const std::vector<std::wstring> names = Names(folder);
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(Widen(folder.path()) + names[0], Widen(files.KeptAt()));
+  EXPECT_EQ(folder.Read(Narrow(names[0])), WithLink("lr"));
+  // A later write starts afresh.
+  folder.Write("Quib.Ini", std::string(kUsersFile));
+  UpsetReplace calm;
+  EXPECT_TRUE(IniStore(calm, codec).WriteSettingText(path, "SYSTEM", "LINK", "Rl"));
+  EXPECT_TRUE(calm.KeptAt().empty());
+  EXPECT_EQ(folder.Read("Quib.Ini"), WithLink("Rl"));
+}
+
+// The temporary file is marked for deletion through a handle that may delete it, so a scanner
+// that still holds it when the write ends does not keep it in the folder.
+TEST_F(SettingsFileWrites, NoTemporaryFileOutlivesAScannerThatHeldIt) {
+  folder.Write("Quib.Ini", std::string(kUsersFile));
+  UpsetReplace files;
+  files.error = ERROR_ACCESS_DENIED;
+  files.failingReplaces = -1;
+  files.holdReplacement = true;
+  Win32Cp932 codec;
+  ASSERT_TRUE(IniStore(files, codec).WriteSettingText(path, "SYSTEM", "LINK", "lr"));
+  ASSERT_NE(files.held, INVALID_HANDLE_VALUE);
+  CloseHandle(files.held);
+  EXPECT_EQ(folder.Read("Quib.Ini"), WithLink("lr"));
   EXPECT_EQ(Names(folder), std::vector<std::wstring>{L"Quib.Ini"});
 }
 

@@ -198,6 +198,19 @@ TEST_F(QuibEndToEnd, ALeftPressOnTheIconShowsThePanelCentred) {
   EXPECT_NEAR(r.top, (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 1);
 }
 
+TEST_F(QuibEndToEnd, EnterPressesThePanelsFocusedButton) {
+  at_.WriteSettings(Settings(at_, ""));
+  QuibProcess quib(at_);
+  HWND panel = quib.Panel();
+  ASSERT_NE(panel, nullptr);
+  PostMessageW(panel, kTrayMessage, 0, WM_LBUTTONDOWN);
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(panel) != 0; }));
+  ASSERT_TRUE(BringToFront(panel));
+  // The panel opens with the focus on its OK button, which hides it.
+  Press({}, VK_RETURN);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(panel); }));
+}
+
 TEST_F(QuibEndToEnd, ARightPressOnTheIconStartsTheSettingsProgram) {
   at_.WriteSettings(Settings(at_, ""));
   QuibProcess quib(at_);

@@ -5,6 +5,9 @@
 #include "driver.h"
 #include "editor/win32/control_ids.h"
 
+// After driver.h, which brings <windows.h>.
+#include <commctrl.h>
+
 namespace quib::wine {
 namespace {
 
@@ -16,7 +19,9 @@ const std::vector<WORD> kSelectChord = {VK_SHIFT, VK_CONTROL};
 // One running QuibIni.exe.
 class SettingsProgram {
  public:
-  SettingsProgram(const Installation& at, const std::string& arguments = "") {
+  // small: moved to the top left at its smallest, so that strokes drawn below it reach Quib.exe,
+  // which under Wine does not always see the pointer move over another program's window.
+  SettingsProgram(const Installation& at, const std::string& arguments = "", bool small = true) {
     std::wstring exe = Wide(at.folder() + "QuibIni.exe");
     std::wstring commandLine =
         L"\"" + exe + L"\"" + (arguments.empty() ? L"" : L" " + Wide(arguments));
@@ -26,6 +31,7 @@ class SettingsProgram {
                    Wide(at.folder()).c_str(), &startup, &info_);
     WaitForInputIdle(info_.hProcess, 5000);
     WaitFor([this] { return window() != nullptr && IsWindowVisible(window()); });
+    if (small) SetWindowPos(window(), nullptr, 0, 0, 1, 1, SWP_NOZORDER | SWP_NOACTIVATE);
     Sleep(300);
   }
   ~SettingsProgram() {
@@ -177,6 +183,103 @@ TEST_F(QuibIniEndToEnd, AReadOnlyFileIsLeftAloneAndTheEditStaysInTheWindow) {
   SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+// The file as another editor saved it: UTF-16 with its mark.
+void WriteUtf16Settings(const Installation& at, const std::string& utf8Text) {
+  std::wstring units = L"\xFEFF" + Wide(utf8Text);
+  HANDLE file = CreateFileW(Wide(at.folder() + "Quib.Ini").c_str(), GENERIC_WRITE, 0, nullptr,
+                            CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, units.data(), static_cast<DWORD>(units.size() * sizeof(wchar_t)), &written,
+            nullptr);
+  CloseHandle(file);
+}
+
+TEST_F(QuibIniEndToEnd, ASaveOntoAFileThatBecameUtf16IsRefusedAndTheEditStays) {
+  at_.WriteSettings(kFile);
+  SettingsProgram editor(at_);
+  editor.SetText(IdOption, "-x");
+  WriteUtf16Settings(at_, kFile);
+  const std::string utf16 = at_.SettingsBytes();
+  editor.Click(IdSave);
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find("UTF-16"), std::string::npos) << BoxText(box);
+  EXPECT_NE(BoxText(box).find("変更はこのウィンドウに残っています"), std::string::npos);
+  Answer(box, IDOK);
+  ASSERT_TRUE(WaitFor([&] { return editor.WaitForBox(100ms) == nullptr; }));
+  EXPECT_EQ(at_.SettingsBytes(), utf16);
+  EXPECT_EQ(SettingsProgram::Text(editor.control(IdOption)), "-x");
+  EXPECT_EQ(editor.Caption().front(), '*');
+}
+
+TEST_F(QuibIniEndToEnd, AKeyBothChangedIsAskedByNameAndYesWritesTheWindowsValue) {
+  at_.WriteSettings(kFile);
+  SettingsProgram editor(at_);
+  editor.SetText(IdOption, "-mine");
+  at_.WriteSettings(kFile + "OPTION=-theirs\r\n[CMD1]\r\nDISCRIPTION=other\r\nCMDLINE=b.exe\r\n");
+  editor.Click(IdSave);
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  Answer(box, IDYES);  // save over the changed file
+  ASSERT_TRUE(WaitFor([&] {
+    box = editor.WaitForBox(100ms);
+    return box && BoxText(box).find("「電卓」の OPTION") != std::string::npos;
+  })) << (box ? BoxText(box) : "no question");
+  EXPECT_NE(BoxText(box).find("「-theirs」"), std::string::npos) << BoxText(box);
+  Answer(box, IDYES);
+  // The other program's new command stays, and the window's value is written.
+  const std::string expected =
+      Cp932(kFile + "OPTION=-mine\r\n[CMD1]\r\nDISCRIPTION=other\r\nCMDLINE=b.exe\r\n");
+  EXPECT_TRUE(WaitFor([&] { return at_.SettingsBytes() == expected; })) << at_.SettingsBytes();
+}
+
+TEST_F(QuibIniEndToEnd, AValueAFieldRefusedStaysRefusedAfterAnotherCommandIsSelected) {
+  at_.WriteSettings(kFile);
+  SettingsProgram editor(at_);
+  editor.SetText(IdOption, "\xF0\x9F\x98\x80");  // no Shift-JIS form
+  editor.Click(IdAdd);
+  ASSERT_TRUE(
+      WaitFor([&] { return SettingsProgram::Text(editor.control(IdDescription)) != "電卓"; }));
+  editor.Click(IdSave);
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find("CMD0「電卓」の OPTION"), std::string::npos) << BoxText(box);
+  Answer(box, IDOK);
+  EXPECT_EQ(at_.SettingsBytes(), Cp932(kFile));
+  // The save selected the command again, and its field holds what was typed.
+  EXPECT_TRUE(WaitFor(
+      [&] { return SettingsProgram::Text(editor.control(IdOption)) == "\xF0\x9F\x98\x80"; }));
+}
+
+TEST_F(QuibIniEndToEnd, ACommandFillingTheGapShowsTheHiddenSectionItWakes) {
+  at_.WriteSettings(kFile +
+                    "[CMD2]\r\nDISCRIPTION=wipe\r\nCMDLINE=format.bat\r\nHOTKEY=Ctrl+Alt+F\r\n");
+  SettingsProgram editor(at_);
+  HWND list = editor.control(IdList);
+  EXPECT_EQ(ListView_GetItemCount(list), 1);
+  editor.Click(IdAdd);
+  ASSERT_TRUE(WaitFor([&] { return ListView_GetItemCount(list) == 3; }))
+      << ListView_GetItemCount(list);
+  EXPECT_NE(SettingsProgram::Text(editor.control(IdStatus)).find("保存すると Quib.exe が読み込む"),
+            std::string::npos);
+  editor.Click(IdDelete);  // the new command: the hidden one is hidden again
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  Answer(box, IDOK);
+  EXPECT_TRUE(WaitFor([&] { return ListView_GetItemCount(list) == 1; }));
+  EXPECT_NE(editor.Caption().front(), '*');
+}
+
+TEST_F(QuibIniEndToEnd, ADroppedPathOverTheLimitIsRefusedWithAMessage) {
+  at_.WriteSettings(kFile);
+  SettingsProgram editor(at_, "\"C:\\" + std::string(1100, 'x') + ".exe\"");
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find("コマンドにできません"), std::string::npos) << BoxText(box);
+  Answer(box, IDOK);
+  EXPECT_TRUE(WaitFor([&] { return ListView_GetItemCount(editor.control(IdList)) == 1; }));
+}
+
 TEST_F(QuibIniEndToEnd, TheReloadButtonPressesQuibsReloadOrSaysItIsNotRunning) {
   at_.WriteSettings(kFile);
   {
@@ -193,7 +296,15 @@ TEST_F(QuibIniEndToEnd, TheReloadButtonPressesQuibsReloadOrSaysItIsNotRunning) {
   HWND box = quib.WaitForBox("QUIB プログラム読込");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(BoxText(box), "プログラム登録情報を読込みました。");
+  // With Quib.exe's box open, a second reload is not asked for but said to wait.
+  editor.Click(IdReloadQuib);
+  HWND busy = editor.WaitForBox();
+  ASSERT_NE(busy, nullptr);
+  EXPECT_NE(BoxText(busy).find("その画面を閉じてから、もう一度お試しください"), std::string::npos)
+      << BoxText(busy);
+  Answer(busy, IDOK);
   Answer(box, IDOK);
+  EXPECT_EQ(quib.WaitForBox("QUIB プログラム読込", 1000ms), nullptr);
 }
 
 TEST_F(QuibIniEndToEnd, ClosingWithUnsavedChangesAsksAndNoLeavesTheFileAsItWas) {
@@ -212,6 +323,94 @@ TEST_F(QuibIniEndToEnd, ClosingWithUnsavedChangesAsksAndNoLeavesTheFileAsItWas) 
   Answer(box, IDNO);
   EXPECT_EQ(editor.WaitForExit(5000ms), 0);
   EXPECT_EQ(at_.SettingsBytes(), Cp932(kFile));
+}
+
+// The screen's dpi as Windows gives it to programs started after the change.
+class ScreenDpi {
+ public:
+  explicit ScreenDpi(DWORD dpi) {
+    RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS,
+                    nullptr, &key_, nullptr);
+    DWORD size = sizeof old_;
+    had_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&old_),
+                            &size) == ERROR_SUCCESS;
+    RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
+                   sizeof dpi);
+  }
+  ~ScreenDpi() {
+    if (had_) {
+      RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_),
+                     sizeof old_);
+    } else {
+      RegDeleteValueW(key_, L"LogPixels");
+    }
+    RegCloseKey(key_);
+  }
+
+ private:
+  HKEY key_ = nullptr;
+  DWORD old_ = 0;
+  bool had_ = false;
+};
+
+bool Inside(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+// The window as it opens on this screen, at 100 %, 150 % and 200 %: inside the work area, the
+// bottom row's buttons on it and inside the window. scripts/wine-tests runs this case again in
+// virtual desktops of 1366 x 768 and 1920 x 1080.
+TEST_F(QuibIniEndToEnd, EveryButtonLiesInTheWorkAreaAt96And144And192Dpi) {
+  at_.WriteSettings(kFile);
+  for (DWORD dpi : {96, 144, 192}) {
+    SCOPED_TRACE(std::to_string(dpi) + " dpi");
+    ScreenDpi screen(dpi);
+    SettingsProgram editor(at_, "", false);
+    HWND window = editor.window();
+    ASSERT_NE(window, nullptr);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT frame;
+    GetWindowRect(window, &frame);
+    EXPECT_TRUE(Inside(frame, monitor.rcWork))
+        << frame.left << "," << frame.top << " " << frame.right << "," << frame.bottom;
+    for (int id :
+         std::initializer_list<int>{IdApply, IdSave, IdReloadQuib, IdClose, IdAdd, IdDown}) {
+      RECT button;
+      GetWindowRect(editor.control(id), &button);
+      EXPECT_TRUE(Inside(button, monitor.rcWork) && Inside(button, frame)) << "button " << id;
+    }
+    RECT work = monitor.rcWork;
+    Screenshot("quibini-fit-" + std::to_string(work.right - work.left) + "-" + std::to_string(dpi));
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(editor.WaitForExit(5000ms), 0);
+  }
+}
+
+// The control with the keyboard focus in the program's window.
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+  return info.hwndFocus;
+}
+
+TEST_F(QuibIniEndToEnd, TheLabelsAccessKeysMoveTheFocusToTheirFields) {
+  at_.WriteSettings(kFile);
+  SettingsProgram editor(at_);
+  ASSERT_TRUE(BringToFront(editor.window()));
+  struct Key {
+    WORD letter;
+    int field;
+  };
+  for (Key key : {Key{'L', IdCmdline}, Key{'T', IdDescription}, Key{'G', IdActcode},
+                  Key{'H', IdHotkey}, Key{'W', IdWorkdir}}) {
+    Press({VK_MENU}, key.letter);
+    EXPECT_TRUE(WaitFor([&] { return FocusOf(editor.window()) == editor.control(key.field); }))
+        << "Alt+" << static_cast<char>(key.letter);
+  }
 }
 
 // A press of the left button on the control, which also brings its window to the front.
@@ -286,15 +485,14 @@ TEST_F(QuibIniEndToEnd, ANewUserSetsUpAGestureAHotKeyAndACornerThroughTheWindow)
     editor.SetText(IdCmdline, probe);
     editor.SetText(IdOption, name);
   };
-  // A gesture: drawn once, matched by nothing, so Quib.exe says so and writes its trace.
+  // A gesture: drawn once, matched by nothing (the starter file leaves it free), so Quib.exe
+  // only writes its trace.
   addCommand("gesture");
-  Gesture(kSelectChord, {600, 740}, {300, 740});
-  box = quib.WaitForBox("");
-  if (box) Answer(box, IDOK);
-  ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes().find("LINK=rl") != std::string::npos; }))
+  Gesture(kSelectChord, {300, 740}, {600, 740});
+  ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes().find("LINK=lr") != std::string::npos; }))
       << at_.SettingsBytes();
   editor.Click(IdLastGesture);
-  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdActcode)) == "rl"; }));
+  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdActcode)) == "lr"; }));
 
   addCommand("hotkey");
   ClickAt(editor.control(IdHotkey));
@@ -324,7 +522,7 @@ TEST_F(QuibIniEndToEnd, ANewUserSetsUpAGestureAHotKeyAndACornerThroughTheWindow)
   PostMessageW(window, WM_CLOSE, 0, 0);
   EXPECT_EQ(editor.WaitForExit(5000ms), 0);
 
-  Gesture(kSelectChord, {600, 740}, {300, 740});
+  Gesture(kSelectChord, {300, 740}, {600, 740});
   ASSERT_TRUE(at_.WaitForProbeRecords(1)) << at_.ProbeLog();
   Press({VK_CONTROL, VK_MENU}, 'P');
   ASSERT_TRUE(at_.WaitForProbeRecords(2)) << at_.ProbeLog();
@@ -345,7 +543,7 @@ TEST_F(QuibIniEndToEnd, ANewUserSetsUpAGestureAHotKeyAndACornerThroughTheWindow)
 TEST_F(QuibIniEndToEnd, ScreenshotsOfBothPages) {
   CopyFileW((L"Z:" + Wide(QUIB_EXAMPLE_INI)).c_str(), Wide(at_.folder() + "Quib.Ini").c_str(),
             FALSE);
-  SettingsProgram editor(at_);
+  SettingsProgram editor(at_, "", false);
   SetWindowPos(editor.window(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
   Sleep(300);
   Screenshot commands("quibini-commands");

@@ -5,6 +5,8 @@
 #include <shlobj.h>
 
 #include "editor/hot_key_text.h"
+#include "editor/no_gesture.h"
+#include "editor/start_summary.h"
 #include "editor/texts.h"
 #include "editor/trace_picture.h"
 #include "editor/win32/control_ids.h"
@@ -17,6 +19,7 @@
 namespace quib::editor::win32 {
 namespace {
 
+constexpr int kPadSide = 120;  // the trace picture's square, in layout units
 constexpr COLORREF kErrorColour = RGB(192, 0, 0), kWarningColour = RGB(160, 96, 0),
                    kPlainColour = RGB(64, 64, 64);
 
@@ -128,6 +131,7 @@ void CommandPage::Create(HWND parent) {
 
   label(text::LabelActcode, IdActcodeLabel);
   add(WC_EDITW, L"", edit, IdActcode, WS_EX_CLIENTEDGE);
+  add(WC_BUTTONW, Wide(text::NoGesture), button, IdNoGesture);
   add(WC_BUTTONW, Wide(text::UseLastGesture), button, IdLastGesture);
   add(WC_STATICW, L"", SS_OWNERDRAW, IdPicture);
   note(IdActcodeNote);
@@ -149,57 +153,83 @@ void CommandPage::Create(HWND parent) {
   SetWindowSubclass(notes, NotesProc, 1, 0);
   for (HWND control : controls_)
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(editor_.font()), FALSE);
+  makeCodeFont();
+}
+
+void CommandPage::makeCodeFont() {
+  // A fixed-pitch face for the trace, whose I and l differ; the mapper finds another such face
+  // where Consolas is missing.
+  LOGFONTW face = {};
+  GetObjectW(editor_.font(), sizeof face, &face);
+  face.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+  face.lfCharSet = DEFAULT_CHARSET;
+  wcscpy_s(face.lfFaceName, L"Consolas");
+  if (codeFont_) DeleteObject(codeFont_);
+  codeFont_ = CreateFontIndirectW(&face);
+  SendMessageW(item(IdActcode), WM_SETFONT, reinterpret_cast<WPARAM>(codeFont_), FALSE);
 }
 
 void CommandPage::Layout() {
   const Scale& s = editor_.scale();
   for (HWND control : controls_)
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(editor_.font()), FALSE);
+  // The list takes what the window gains in height, the fields share what it gains in width;
+  // the editor keeps its height and sits below the list.
+  const EditorWindow::Size units = editor_.units();
+  const int wider = units.width - kMinimumClientWidth, wide = wider / 2;
+  const int listHeight = units.height - kPreferredClientHeight + 160;
+  makeCodeFont();
   HWND list = item(IdList);
-  Place(list, s, 16, 44, 968, 160);
+  Place(list, s, 16, 44, units.width - 32, listHeight);
   ListView_SetColumnWidth(list, 0, s(60));
-  ListView_SetColumnWidth(list, 1, s(240));
-  ListView_SetColumnWidth(list, 2, s(640));
+  ListView_SetColumnWidth(list, 1, s(240 + wide));
+  ListView_SetColumnWidth(list, 2, s(640 + wider - wide));
+  const int buttons = 44 + listHeight + 6;
   int x = 16;
   for (int id : {IdAdd, IdDuplicate, IdDelete, IdUp, IdDown}) {
-    Place(item(id), s, x, 210, 88, 26);
+    Place(item(id), s, x, buttons, 88, 26);
     x += 94;
   }
+  const int top = buttons + 38;
   // Left column: a label, the field, a button beside it, the note below.
   auto row = [&](int labelId, int fieldId, int buttonId, int noteId, int y, int fieldHeight) {
     if (labelId) Place(item(labelId), s, 16, y + 4, 118, 20);
-    Place(item(fieldId), s, 136, y, buttonId ? 262 : 350, fieldHeight);
-    if (buttonId) Place(item(buttonId), s, 402, y, 84, 24);
-    Place(item(noteId), s, 136, y + 25, 350, 18);
+    Place(item(fieldId), s, 136, y, (buttonId ? 262 : 350) + wide, fieldHeight);
+    if (buttonId) Place(item(buttonId), s, 402 + wide, y, 84, 24);
+    Place(item(noteId), s, 136, y + 25, 350 + wide, 18);
   };
-  row(IdDescriptionLabel, IdDescription, 0, IdDescriptionNote, 248, 24);
-  row(IdCmdlineLabel, IdCmdline, IdBrowseFile, IdCmdlineNote, 294, 24);
-  row(IdOptionLabel, IdOption, 0, IdOptionNote, 340, 24);
-  row(IdWorkdirLabel, IdWorkdir, IdBrowseFolder, IdWorkdirNote, 386, 24);
-  row(IdCmdshowLabel, IdCmdshow, 0, IdCmdshowNote, 432, 200);
-  row(IdDisplayposLabel, IdDisplaypos, 0, IdDisplayposNote, 478, 200);
-  Place(item(IdTasktray), s, 136, 524, 350, 22);
-  Place(item(IdTasktrayNote), s, 136, 549, 350, 18);
+  row(IdDescriptionLabel, IdDescription, 0, IdDescriptionNote, top, 24);
+  row(IdCmdlineLabel, IdCmdline, IdBrowseFile, IdCmdlineNote, top + 46, 24);
+  row(IdOptionLabel, IdOption, 0, IdOptionNote, top + 92, 24);
+  row(IdWorkdirLabel, IdWorkdir, IdBrowseFolder, IdWorkdirNote, top + 138, 24);
+  row(IdCmdshowLabel, IdCmdshow, 0, IdCmdshowNote, top + 184, 200);
+  row(IdDisplayposLabel, IdDisplaypos, 0, IdDisplayposNote, top + 230, 200);
+  Place(item(IdTasktray), s, 136, top + 276, 350 + wide, 22);
+  Place(item(IdTasktrayNote), s, 136, top + 301, 350 + wide, 18);
+  Place(item(IdNotesLabel), s, 16, top + 330, 118, 20);
+  Place(item(IdNotes), s, 136, top + 326, 350 + wide, 88);
 
   // Right column.
-  Place(item(IdActcodeLabel), s, 508, 252, 106, 20);
-  Place(item(IdActcode), s, 616, 248, 120, 24);
-  Place(item(IdLastGesture), s, 740, 248, 160, 26);
-  Place(item(IdPicture), s, 912, 248, 68, 68);
-  Place(item(IdActcodeNote), s, 616, 276, 290, 34);
-  Place(item(IdRunposLabel), s, 508, 322, 106, 20);
-  Place(item(IdRunposFrame), s, 616, 318, 118, 82);
+  const int r = 508 + wide, rw = wider - wide;
+  Place(item(IdActcodeLabel), s, r, top + 4, 106, 20);
+  Place(item(IdActcode), s, r + 108, top, 120, 24);
+  Place(item(IdNoGesture), s, r + 232, top, 56, 26);
+  Place(item(IdLastGesture), s, r + 292, top, 180 + rw, 26);
+  Place(item(IdActcodeNote), s, r + 108, top + 28, 364 + rw, 18);
+  Place(item(IdPicture), s, r + 108, top + 50, kPadSide, kPadSide);
+  const int cells = top + 58 + kPadSide;
+  Place(item(IdRunposLabel), s, r, cells + 4, 106, 20);
+  Place(item(IdRunposFrame), s, r + 108, cells, 118, 82);
   for (int k = 0; k < 9; ++k) {
-    Place(item(IdRunpos1 + k), s, 621 + (k % 3) * 36, 323 + (k / 3) * 24, 36, 24);
+    Place(item(IdRunpos1 + k), s, r + 113 + (k % 3) * 36, cells + 5 + (k / 3) * 24, 36, 24);
   }
-  Place(item(IdRunposNote), s, 742, 322, 238, 76);
-  Place(item(IdHotkeyLabel), s, 508, 414, 106, 20);
-  Place(item(IdHotkey), s, 616, 410, 150, 24);
-  Place(item(IdClearHotkey), s, 770, 410, 64, 24);
-  Place(item(IdHotkeyText), s, 840, 414, 140, 20);
-  Place(item(IdHotkeyNote), s, 616, 436, 364, 34);
-  Place(item(IdNotesLabel), s, 508, 478, 106, 20);
-  Place(item(IdNotes), s, 616, 474, 364, 94);
+  Place(item(IdRunposNote), s, r + 234, cells + 4, 238 + rw, 76);
+  const int keys = cells + 92;
+  Place(item(IdHotkeyLabel), s, r, keys + 4, 106, 20);
+  Place(item(IdHotkey), s, r + 108, keys, 150, 24);
+  Place(item(IdClearHotkey), s, r + 262, keys, 64, 24);
+  Place(item(IdHotkeyText), s, r + 332, keys + 4, 140 + rw, 20);
+  Place(item(IdHotkeyNote), s, r + 108, keys + 26, 364 + rw, 34);
   drawPicture();
 }
 
@@ -244,13 +274,13 @@ void CommandPage::fillList() {
     entry.pszText = empty.data();
     ListView_InsertItem(list, &entry);
   }
-  const CheckNotes& notes = editor_.notes();
   for (int i = 0; i < count; ++i) {
     std::size_t n = static_cast<std::size_t>(i);
     std::wstring number = L"CMD" + std::to_wstring(i);
     std::wstring name = Wide(CutAtCharacter(model.Text(n, CommandField::DISCRIPTION),
                                             Info(CommandField::DISCRIPTION).byteLimit));
-    std::wstring starts = n < notes.commands.size() ? Utf8Wide(notes.commands[n].summary) : L"";
+    std::wstring starts = Wide(StartSummary(model, n));
+    if (model.Wakes(n)) starts = Wide(text::WakingMark) + L" " + starts;
     ListView_SetItemText(list, i, 0, number.data());
     ListView_SetItemText(list, i, 1, name.data());
     ListView_SetItemText(list, i, 2, starts.data());
@@ -271,12 +301,16 @@ void CommandPage::loadFields() {
   EnableWindow(item(IdDelete), any);
   EnableWindow(item(IdUp), any && *selected_ > 0);
   EnableWindow(item(IdDown), any && *selected_ + 1 < model.commandCount());
+  // A refused text stays in its field, as typed, until the field takes a value.
   for (const EditField& e : kEdits) {
-    editor_.ClearRefused(e.id);
-    SetWindowTextIfOther(item(e.id),
-                         any ? Wide(model.command(*selected_)[e.field].value_or("")) : L"");
+    std::wstring shown;
+    if (any) {
+      const std::optional<RefusedText>& refused = model.Refused(*selected_, e.field);
+      shown = refused ? std::wstring(refused->typed.begin(), refused->typed.end())
+                      : Wide(model.command(*selected_)[e.field].value_or(""));
+    }
+    SetWindowTextIfOther(item(e.id), shown);
   }
-  editor_.ClearRefused(IdHotkey);
   int show = -1, position = 0;
   bool tray = false;
   std::string runpos = "000000000", hotkey;
@@ -336,6 +370,7 @@ void CommandPage::fieldNotes() {
     findings = editor_.notes().commands[*selected_].findings;
   }
   std::wstring all;
+  if (selected_ && editor_.model().Wakes(*selected_)) all = Wide(text::WakingNote) + L"\r\n";
   for (const Finding& f : findings) {
     all += SeverityText(f.severity) + L": " + FindingText(f) + L"\r\n    " + Utf8Wide(f.message) +
            L"\r\n";
@@ -349,6 +384,11 @@ void CommandPage::fieldNotes() {
       text = FindingText(about.front());
       colour = about.front().severity == Severity::Error ? kErrorColour : kWarningColour;
     }
+    if (n.field == CommandField::ACTCODE && about.empty() && selected_) {
+      // The letters spelled as quadrants: l and I look alike in most fonts.
+      std::string code = editor_.model().Text(*selected_, CommandField::ACTCODE);
+      if (code != "NONE") text = Wide(SpelledTrace(code));
+    }
     if (n.field == CommandField::DISCRIPTION && selected_) {
       std::string description = editor_.model().Text(*selected_, CommandField::DISCRIPTION);
       if (description.size() > Info(n.field).byteLimit) {
@@ -359,12 +399,25 @@ void CommandPage::fieldNotes() {
     }
     setNote(n.note, text, colour);
   }
-  for (const EditField& e : kEdits) {
-    if (std::optional<std::wstring> refused = editor_.Refused(e.id))
-      setNote(e.note, *refused, kErrorColour);
+  if (!selected_) return;
+  for (const FieldNote& n : kNotes) {
+    if (const std::optional<RefusedText>& refused = editor_.model().Refused(*selected_, n.field))
+      setNote(n.note, std::wstring(refused->note.begin(), refused->note.end()), kErrorColour);
   }
-  if (std::optional<std::wstring> refused = editor_.Refused(IdHotkey))
-    setNote(IdHotkeyNote, *refused, kErrorColour);
+}
+
+void CommandPage::Focus(std::size_t index, CommandField field) {
+  Select(index);
+  for (const EditField& e : kEdits) {
+    if (e.field == field) SetFocus(item(e.id));
+  }
+  if (field == CommandField::HOTKEY) SetFocus(item(IdHotkey));
+}
+
+void CommandPage::refuse(CommandField field, std::wstring_view typed, std::wstring note) {
+  editor_.model().Refuse(
+      *selected_, field,
+      {std::u16string(typed.begin(), typed.end()), std::u16string(note.begin(), note.end())});
 }
 
 std::optional<COLORREF> CommandPage::NoteColour(HWND control) const {
@@ -383,15 +436,14 @@ void CommandPage::setField(CommandField field, const std::string& value) {
 
 void CommandPage::editText(int id, CommandField field) {
   if (!selected_ || loading_) return;
-  std::optional<std::string> value = ToCp932(WindowText(item(id)));
+  std::wstring typed = WindowText(item(id));
+  std::optional<std::string> value = ToCp932(typed);
   ValueProblem problem =
       value ? editor_.model().SetText(*selected_, field, *value) : ValueProblem::None;
   if (!value) {
-    editor_.SetRefused(id, Wide(text::RefusedCharacter));
+    refuse(field, typed, Wide(text::RefusedCharacter));
   } else if (problem != ValueProblem::None) {
-    editor_.SetRefused(id, ProblemText(problem));
-  } else {
-    editor_.ClearRefused(id);
+    refuse(field, typed, ProblemText(problem));
   }
   if (field == CommandField::ACTCODE) drawPicture();
   editor_.Edited();
@@ -401,7 +453,7 @@ void CommandPage::drawPicture() {
   std::int32_t nutral =
       ParseStrictInteger(editor_.model().SystemText("NUTRAL").value_or("5")).value_or(5);
   std::string code = selected_ ? editor_.model().Text(*selected_, CommandField::ACTCODE) : "";
-  DrawTracePicture(picture_, code, editor_.scale()(64), nutral);
+  DrawTracePicture(picture_, code, editor_.scale()(kPadSide) - 4, nutral);
   InvalidateRect(item(IdPicture), nullptr, FALSE);
 }
 
@@ -420,11 +472,10 @@ void CommandPage::hotKeyChanged() {
   if (key.code == 0) return;  // a modifier held alone, on its way to a whole combination
   std::optional<std::string> text = HotKeyText(key, quib::win32::LayoutKeyName);
   if (!text) {
-    editor_.SetRefused(IdHotkey, Wide(text::RefusedHotkey));
+    refuse(CommandField::HOTKEY, L"", Wide(text::RefusedHotkey));
     editor_.Edited();
     return;
   }
-  editor_.ClearRefused(IdHotkey);
   SetWindowTextW(item(IdHotkeyText), (L"HOTKEY=" + Wide(*text)).c_str());
   setField(CommandField::HOTKEY, *text);
 }
@@ -539,6 +590,12 @@ bool CommandPage::OnCommand(int id, int code) {
     case IdLastGesture:
       useLastGesture();
       return true;
+    case IdNoGesture:
+      if (code == BN_CLICKED && selected_) {
+        // Its change notice stores it.
+        SetWindowTextW(item(IdActcode), Wide(NoGestureCode(editor_.model(), *selected_)).c_str());
+      }
+      return true;
     case IdCmdshow:
       if (code == CBN_SELCHANGE) {
         LRESULT i = SendMessageW(item(IdCmdshow), CB_GETCURSEL, 0, 0);
@@ -562,7 +619,6 @@ bool CommandPage::OnCommand(int id, int code) {
     case IdClearHotkey:
       SendMessageW(item(IdHotkey), HKM_SETHOTKEY, 0, 0);
       SetWindowTextW(item(IdHotkeyText), L"");
-      editor_.ClearRefused(IdHotkey);
       setField(CommandField::HOTKEY, "");
       return true;
     default:

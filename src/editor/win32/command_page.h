@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/command_keys.h"
@@ -17,6 +19,11 @@ class EditorWindow;
 class CommandPage {
  public:
   explicit CommandPage(EditorWindow& editor) : editor_(editor) {}
+  ~CommandPage() {
+    if (codeFont_) DeleteObject(codeFont_);
+  }
+  CommandPage(const CommandPage&) = delete;
+  CommandPage& operator=(const CommandPage&) = delete;
 
   void Create(HWND parent);
   void Layout();
@@ -24,6 +31,8 @@ class CommandPage {
   // The model was replaced (a save, a reload): the list again, the selection where it was.
   void Reload();
   void Select(std::size_t index);
+  // The entry selected and the field of the key in front, for a value it refused.
+  void Focus(std::size_t index, CommandField field);
   // After an edit: the summaries of the list and the notes beside the fields.
   void NotesChanged();
   std::optional<std::size_t> selected() const { return selected_; }
@@ -39,10 +48,12 @@ class CommandPage {
   void fillList();
   void loadFields();
   void editText(int id, CommandField field);
+  void refuse(CommandField field, std::wstring_view typed, std::wstring note);
   void setField(CommandField field, const std::string& value);
   void setNote(int id, const std::wstring& text, COLORREF colour);
   void fieldNotes();
   void drawPicture();
+  void makeCodeFont();
   void hotKeyChanged();
   void runPosChanged();
   void useLastGesture();
@@ -56,6 +67,7 @@ class CommandPage {
   std::optional<std::size_t> selected_;
   bool loading_ = false;  // the fields are being filled from the model, not edited
   quib::win32::GdiCanvas picture_;
+  HFONT codeFont_ = nullptr;  // the gesture field's
   std::vector<std::pair<int, COLORREF>> noteColours_;
 };
 

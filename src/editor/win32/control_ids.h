@@ -10,6 +10,7 @@ enum WindowControl : int {
   IdReloadQuib,
   IdClose,
   IdStatus,
+  IdApply,
 };
 
 enum CommandControl : int {
@@ -44,6 +45,7 @@ enum CommandControl : int {
   IdActcodeLabel,
   IdActcode,
   IdLastGesture,
+  IdNoGesture,
   IdPicture,
   IdActcodeNote,
   IdRunposLabel,

@@ -5,18 +5,21 @@
 #include <algorithm>
 
 #include "editor/dropped_file.h"
+#include "editor/settings_merge.h"
 #include "editor/texts.h"
 #include "editor/win32/command_page.h"
+#include "editor/win32/finding_texts.h"
 #include "editor/win32/quib_reload.h"
+#include "editor/win32/save_questions.h"
 #include "editor/win32/settings_io.h"
 #include "editor/win32/system_page.h"
+#include "editor/window_fit.h"
 
 namespace quib::editor::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"QuibIniWindow";
-constexpr int kClientWidth = 1000, kClientHeight = 664;  // at 96 DPI
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 // Functions of Windows 10 and later, looked up so that the program still starts on Windows 7.
 template <typename Function>
@@ -34,15 +37,25 @@ int DpiOf(HWND window) {
   return dpi;
 }
 
-RECT WindowRectFor(const Scale& scale) {
-  RECT r = {0, 0, scale(kClientWidth), scale(kClientHeight)};
+// What the caption and the sizing frame add to a client at the dpi.
+SIZE FrameAt(int dpi) {
+  RECT r = {0, 0, 0, 0};
   if (auto* adjust =
           User32<BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi")) {
-    adjust(&r, kStyle, FALSE, 0, static_cast<UINT>(scale.dpi));
+    adjust(&r, kStyle, FALSE, 0, static_cast<UINT>(dpi));
   } else {
     AdjustWindowRectEx(&r, kStyle, FALSE, 0);
   }
-  return r;
+  return {r.right - r.left, r.bottom - r.top};
+}
+
+FitRect WorkAreaOf(HMONITOR monitor) {
+  MONITORINFO info = {};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(monitor, &info)) {
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &info.rcWork, 0);
+  }
+  return {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
 }
 
 }  // namespace
@@ -60,19 +73,8 @@ EditorWindow::~EditorWindow() {
 
 bool EditorWindow::open() {
   FileRead read = ReadSettingsFile(path_);
-  switch (read.state) {
-    case ReadState::Read:
-    case ReadState::Missing:
-      break;
-    case ReadState::TooLarge:
-      Ask(Format(text::FileTooLarge, path_), MB_OK | MB_ICONSTOP);
-      return false;
-    case ReadState::Unreadable:
-      Ask(Format(text::FileUnreadable, path_), MB_OK | MB_ICONSTOP);
-      return false;
-  }
-  if (read.bytes.starts_with("\xFF\xFE") || read.bytes.starts_with("\xFE\xFF")) {
-    Ask(Format(text::FileUtf16, path_), MB_OK | MB_ICONSTOP);
+  if (FileRefusal refusal = RefusalOf(read); refusal != FileRefusal::None) {
+    Ask(RefusalText(refusal, path_), MB_OK | MB_ICONSTOP);
     return false;
   }
   model_ = SettingsModel(std::move(read.bytes));
@@ -94,8 +96,9 @@ bool EditorWindow::Create(int show) {
   window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, L"", kStyle, CW_USEDEFAULT,
                             CW_USEDEFAULT, 100, 100, nullptr, nullptr, cls.hInstance, this);
   if (!window_) return false;
-  scale_.dpi = DpiOf(window_);
-  makeFont();
+  screenDpi_ = DpiOf(window_);
+  // The monitor CW_USEDEFAULT placed the window on: the one the user started it from.
+  fit(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), nullptr);
 
   tabs_ =
       MakeControl(window_, WC_TABCONTROLW, L"", WS_TABSTOP | WS_CLIPSIBLINGS | WS_VISIBLE, IdTabs);
@@ -109,15 +112,16 @@ bool EditorWindow::Create(int show) {
   commands_->Create(window_);
   system_->Create(window_);
   status_ = MakeControl(window_, WC_STATICW, L"", SS_LEFT | SS_NOPREFIX | WS_VISIBLE, IdStatus);
+  apply_ =
+      MakeControl(window_, WC_BUTTONW, Wide(text::ApplyButton), WS_TABSTOP | WS_VISIBLE, IdApply);
   save_ = MakeControl(window_, WC_BUTTONW, Wide(text::SaveButton), WS_TABSTOP | WS_VISIBLE, IdSave);
   reload_ = MakeControl(window_, WC_BUTTONW, Wide(text::ReloadQuibButton), WS_TABSTOP | WS_VISIBLE,
                         IdReloadQuib);
   close_ =
       MakeControl(window_, WC_BUTTONW, Wide(text::CloseButton), WS_TABSTOP | WS_VISIBLE, IdClose);
 
-  RECT r = WindowRectFor(scale_);
-  SetWindowPos(window_, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(window_, nullptr, placed_.left, placed_.top, placed_.width(), placed_.height(),
+               SWP_NOZORDER | SWP_NOACTIVATE);
   layout();
   notes_ = CheckModel(model_, checkEnvironment_);
   commands_->Reload();
@@ -141,7 +145,13 @@ void EditorWindow::addDropped() {
   if (!path) return;
   DWORD attributes = GetFileAttributesW(Wide(*path).c_str());
   bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-  std::optional<std::size_t> added = model_.Add(CommandForPath(*path, folder));
+  Command command = CommandForPath(*path, folder);
+  if (std::optional<ValueRefusal> refusal = Refusal(command)) {
+    std::wstring why = ProblemText(refusal->problem);
+    Ask(FormatAll(text::DroppedRefused, {why, *droppedPath_}), MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  std::optional<std::size_t> added = model_.Add(command);
   if (!added) {
     Ask(Wide(text::TableFull), MB_OK | MB_ICONINFORMATION);
     return;
@@ -168,18 +178,44 @@ void EditorWindow::makeFont() {
   font_ = CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
+void EditorWindow::fit(HMONITOR monitor, const RECT* suggested) {
+  const SIZE frame = FrameAt(screenDpi_);
+  const FitRect work = WorkAreaOf(monitor);
+  WindowFit fit = FitWindow(work, screenDpi_, frame.cx, frame.cy);
+  scale_.dpi = fit.layoutDpi;
+  frame_ = frame;
+  placed_ = fit.window;
+  if (suggested) {
+    // Where Windows moved it to, as large as it suggests, within that monitor's work area.
+    placed_.left = std::clamp<LONG>(suggested->left, work.left, work.right - fit.window.width());
+    placed_.top = std::clamp<LONG>(suggested->top, work.top, work.bottom - fit.window.height());
+    placed_.right = placed_.left + std::min<LONG>(suggested->right - suggested->left, work.width());
+    placed_.bottom =
+        placed_.top + std::min<LONG>(suggested->bottom - suggested->top, work.height());
+  }
+  makeFont();
+}
+
 void EditorWindow::layout() {
-  for (HWND control : {tabs_, status_, save_, reload_, close_}) {
+  RECT client;
+  GetClientRect(window_, &client);
+  // In layout units, never below the minimum: a smaller window cuts off its right and bottom.
+  Size units{std::max<int>(MulDiv(client.right, 96, scale_.dpi), kMinimumClientWidth),
+             std::max<int>(MulDiv(client.bottom, 96, scale_.dpi), kMinimumClientHeight)};
+  units_ = units;
+  for (HWND control : {tabs_, status_, save_, reload_, close_, apply_}) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   }
   // Only the strip of the tab control shows: the pages lie below it, on the window itself.
-  Place(tabs_, scale_, 8, 8, 984, 28);
+  Place(tabs_, scale_, 8, 8, units.width - 16, 28);
   commands_->Layout();
   system_->Layout();
-  Place(status_, scale_, 16, 618, 520, 40);
-  Place(save_, scale_, 548, 622, 120, 30);
-  Place(reload_, scale_, 674, 622, 220, 30);
-  Place(close_, scale_, 900, 622, 84, 30);
+  const int row = units.height - kBottomRowRise, right = units.width - 16;
+  Place(status_, scale_, 16, row - 4, right - 16 - 468, 40);
+  Place(apply_, scale_, right - 460, row, 150, kBottomRowHeight);
+  Place(save_, scale_, right - 304, row, 88, kBottomRowHeight);
+  Place(reload_, scale_, right - 210, row, 120, kBottomRowHeight);
+  Place(close_, scale_, right - 84, row, 84, kBottomRowHeight);
   InvalidateRect(window_, nullptr, TRUE);
 }
 
@@ -195,6 +231,13 @@ void EditorWindow::Edited() {
   commands_->NotesChanged();
   system_->NotesChanged();
   updateCaption();
+  bool wakes = false;
+  for (std::size_t i = 0; i < model_.commandCount(); ++i) wakes = wakes || model_.Wakes(i);
+  if (wakes) {
+    setStatus(Wide(text::WakingStatus));
+  } else if (WindowText(status_) == Wide(text::WakingStatus)) {
+    setStatus(L"");
+  }
 }
 
 void EditorWindow::updateCaption() {
@@ -204,22 +247,6 @@ void EditorWindow::updateCaption() {
 
 void EditorWindow::setStatus(std::wstring_view text) {
   SetWindowTextIfOther(status_, text);
-}
-
-void EditorWindow::SetRefused(int control, std::wstring what) {
-  ClearRefused(control);
-  refused_.emplace_back(control, std::move(what));
-}
-
-void EditorWindow::ClearRefused(int control) {
-  std::erase_if(refused_, [&](const auto& r) { return r.first == control; });
-}
-
-std::optional<std::wstring> EditorWindow::Refused(int control) const {
-  for (const auto& [id, what] : refused_) {
-    if (id == control) return what;
-  }
-  return std::nullopt;
 }
 
 int EditorWindow::Ask(std::wstring_view text, UINT buttons) {
@@ -234,7 +261,6 @@ std::wstring EditorWindow::ReadLink() {
 
 void EditorWindow::reopen(const std::string& bytes) {
   model_ = SettingsModel(bytes);
-  refused_.clear();
   notes_ = CheckModel(model_, checkEnvironment_);
   commands_->Reload();
   system_->Reload();
@@ -242,12 +268,15 @@ void EditorWindow::reopen(const std::string& bytes) {
 }
 
 bool EditorWindow::save() {
-  if (!refused_.empty()) {
-    HWND field = GetDlgItem(window_, refused_.front().first);
-    Ask(Format(text::RefusedPending, refused_.front().second), MB_OK | MB_ICONEXCLAMATION);
-    if (field) {
-      showPage(refused_.front().first >= 2000 ? 1 : 0);
-      SetFocus(field);
+  if (std::optional<RefusedPlace> refused = model_.FirstRefused()) {
+    Ask(Format(text::RefusedPending, RefusedPlaceText(model_, *refused)),
+        MB_OK | MB_ICONEXCLAMATION);
+    if (refused->entry) {
+      showPage(0);
+      commands_->Focus(*refused->entry, refused->field);
+    } else {
+      showPage(1);
+      system_->Focus(refused->systemKey);
     }
     return false;
   }
@@ -259,16 +288,16 @@ bool EditorWindow::save() {
     return false;
   }
   if (!model_.Modified()) return true;
+  // The file is read again with the open's own reader: what the open would refuse, the save
+  // does not change either.
   FileRead disk = ReadSettingsFile(path_);
-  if (disk.state == ReadState::Unreadable || disk.state == ReadState::TooLarge) {
-    Ask(Format(text::FileUnreadable, path_), MB_OK | MB_ICONSTOP);
+  if (FileRefusal refusal = RefusalOf(disk); refusal != FileRefusal::None) {
+    Ask(RefusalText(refusal, path_) + L"\r\n" + Wide(text::SaveRefusedKept), MB_OK | MB_ICONSTOP);
     return false;
   }
-  std::string base = model_.bytes();
-  if (disk.bytes != base) {
+  if (disk.bytes != model_.bytes()) {
     switch (Ask(Wide(text::ChangedOnDisk), MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
       case IDYES:
-        base = disk.bytes;
         break;
       case IDNO:
         reopen(disk.bytes);
@@ -277,34 +306,51 @@ bool EditorWindow::save() {
         return false;
     }
   }
-  std::string bytes = model_.Apply(base);
-  if (!ReplaceSettingsFile(path_, bytes)) {
+  std::optional<std::string> bytes = MergeSave(model_, disk.bytes, [&](const Conflict& c) {
+    return ConflictAnswer(Ask(ConflictText(c), ConflictButtons(c)));
+  });
+  if (!bytes) return false;
+  if (!ReplaceSettingsFile(path_, *bytes)) {
     Ask(Format(text::CannotWriteFile, path_), MB_OK | MB_ICONSTOP);
     return false;
   }
-  reopen(bytes);
+  reopen(*bytes);
   setStatus(Wide(text::StatusSaved));
   return true;
 }
 
-void EditorWindow::reloadQuib() {
+void EditorWindow::reloadQuib(bool applying) {
   if (model_.Modified()) {
     Ask(Wide(text::SaveFirst), MB_OK | MB_ICONINFORMATION);
     return;
   }
   ReloadAnswer answer = AskQuibToReload(folder_);
+  // Apply says everything in the status line: its save has already succeeded.
+  auto tell = [&](std::wstring text, UINT icon) {
+    if (applying) {
+      setStatus(text);
+    } else {
+      Ask(text, MB_OK | icon);
+    }
+  };
   switch (answer.result) {
     case ReloadResult::Asked:
-      setStatus(Wide(text::StatusReloadAsked));
+      setStatus(Wide(applying ? text::StatusApplied : text::StatusReloadAsked));
       break;
     case ReloadResult::NotRunning:
-      Ask(Wide(text::QuibNotRunning), MB_OK | MB_ICONINFORMATION);
+      tell(Wide(applying ? text::StatusSavedNotRunning : text::QuibNotRunning), MB_ICONINFORMATION);
       break;
     case ReloadResult::OtherFolder:
-      Ask(Format(text::QuibOtherFolder, answer.otherProgram), MB_OK | MB_ICONINFORMATION);
+      tell(Format(applying ? text::StatusSavedOtherFolder : text::QuibOtherFolder,
+                  answer.otherProgram),
+           MB_ICONINFORMATION);
       break;
     case ReloadResult::Unreachable:
-      Ask(Wide(text::QuibUnreachable), MB_OK | MB_ICONEXCLAMATION);
+      tell(Wide(applying ? text::StatusSavedUnreachable : text::QuibUnreachable),
+           MB_ICONEXCLAMATION);
+      break;
+    case ReloadResult::Busy:
+      Ask(Wide(text::QuibBusy), MB_OK | MB_ICONINFORMATION);
       break;
   }
 }
@@ -345,8 +391,10 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       int id = LOWORD(wParam), code = HIWORD(wParam);
       if (id == IdSave && code == BN_CLICKED) {
         save();
+      } else if (id == IdApply && code == BN_CLICKED) {
+        if (save()) reloadQuib(true);
       } else if (id == IdReloadQuib && code == BN_CLICKED) {
-        reloadQuib();
+        reloadQuib(false);
       } else if (id == IdClose && code == BN_CLICKED) {
         PostMessageW(window_, WM_CLOSE, 0, 0);
       } else if (!commands_->OnCommand(id, code)) {
@@ -376,16 +424,37 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_DPICHANGED: {
-      scale_.dpi = HIWORD(wParam);
-      makeFont();
+      screenDpi_ = HIWORD(wParam);
       const RECT& r = *reinterpret_cast<const RECT*>(lParam);
-      SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+      fit(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &r);
+      SetWindowPos(window_, nullptr, placed_.left, placed_.top, placed_.width(), placed_.height(),
                    SWP_NOZORDER | SWP_NOACTIVATE);
       layout();
       return 0;
     }
+    case WM_NEXTDLGCTL: {
+      // The dialog manager moves the focus for a label's access key with this message, which
+      // only a dialog's own procedure answers: to the label first, then on to its field.
+      HWND next = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
+                                 : GetNextDlgTabItem(window_, GetFocus(), wParam != 0);
+      if (next) {
+        SetFocus(next);
+        if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+          SendMessageW(next, EM_SETSEL, 0, -1);
+      }
+      return 0;
+    }
+    case WM_SIZE:
+      if (wParam != SIZE_MINIMIZED && tabs_) layout();
+      return 0;
+    case WM_GETMINMAXINFO: {
+      auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
+      limits.ptMinTrackSize.x = scale_(kMinimumClientWidth) + frame_.cx;
+      limits.ptMinTrackSize.y = scale_(kMinimumClientHeight) + frame_.cy;
+      return 0;
+    }
     case WM_CLOSE:
-      if (model_.Modified() || !refused_.empty()) {
+      if (model_.Modified() || model_.FirstRefused()) {
         int answer = Ask(Wide(text::SaveQuestion), MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL || (answer == IDYES && !save())) return 0;
       }

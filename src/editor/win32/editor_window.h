@@ -12,6 +12,7 @@
 #include "editor/settings_model.h"
 #include "editor/win32/control_ids.h"
 #include "editor/win32/controls.h"
+#include "editor/window_fit.h"
 #include "platform/win32/key_names.h"
 #include "platform/win32/settings_file.h"
 
@@ -37,12 +38,13 @@ class EditorWindow {
   const CheckNotes& notes() const { return notes_; }
   HFONT font() const { return font_; }
   const Scale& scale() const { return scale_; }
+  // The client area in layout units, at least the minimum: the pages grow with it.
+  struct Size {
+    int width, height;
+  };
+  Size units() const { return units_; }
   // After every change to the model: the check, the caption, the notes of both pages.
   void Edited();
-  // A page's field holds a value the model refused; the save refuses too until it is mended.
-  void SetRefused(int control, std::wstring what);
-  void ClearRefused(int control);
-  std::optional<std::wstring> Refused(int control) const;
   int Ask(std::wstring_view text, UINT buttons);
   std::wstring ReadLink();
 
@@ -51,13 +53,15 @@ class EditorWindow {
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
   bool open();
   void addDropped();
+  void fit(HMONITOR monitor, const RECT* suggested);
   void layout();
   void makeFont();
   void showPage(int page);
   void updateCaption();
   void setStatus(std::wstring_view text);
   bool save();
-  void reloadQuib();
+  // applying: after Apply's save, with every answer in the status line.
+  void reloadQuib(bool applying);
   void reopen(const std::string& bytes);
 
   std::wstring folder_, path_;
@@ -67,11 +71,14 @@ class EditorWindow {
   quib::win32::Win32Cp932 codec_;
   check::CheckEnvironment checkEnvironment_{codec_, quib::win32::LayoutKeyName};
   CheckNotes notes_;
-  std::vector<std::pair<int, std::wstring>> refused_;
-  HWND window_ = nullptr, tabs_ = nullptr, save_ = nullptr, reload_ = nullptr, close_ = nullptr,
-       status_ = nullptr;
+  HWND window_ = nullptr, tabs_ = nullptr, apply_ = nullptr, save_ = nullptr, reload_ = nullptr,
+       close_ = nullptr, status_ = nullptr;
   HFONT font_ = nullptr;
   Scale scale_;
+  int screenDpi_ = 96;
+  SIZE frame_ = {};
+  FitRect placed_;
+  Size units_{kPreferredClientWidth, kPreferredClientHeight};
   std::unique_ptr<CommandPage> commands_;
   std::unique_ptr<SystemPage> system_;
   int page_ = 0;

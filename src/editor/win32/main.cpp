@@ -30,7 +30,12 @@ std::wstring ProgramFolder() {
 
 }  // namespace
 
+// The installer and the uninstaller change nothing while it exists: a running QuibIni.exe
+// cannot be replaced or removed. Never owned; the system closes it when the process ends.
+constexpr wchar_t RunningMutex[] = L"PlimsorvaneQuibIni";
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
+  CreateMutexW(nullptr, FALSE, RunningMutex);
   // The folder browser needs a single-threaded apartment.
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES |

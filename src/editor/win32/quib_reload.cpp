@@ -57,6 +57,8 @@ ReloadAnswer AskQuibToReload(const std::wstring& folder) {
     if (!program.empty() && !InFolder(program, folder)) continue;
     HWND button = FindWindowExW(panel, nullptr, L"Button", Wide(quib::text::ReloadCaption).c_str());
     if (!button) return {ReloadResult::Unreachable, {}};
+    // Quib.exe disables its panel while one of its boxes is open, and ignores the click then.
+    if (!IsWindowEnabled(panel)) return {ReloadResult::Busy, {}};
     DWORD process = 0;
     GetWindowThreadProcessId(panel, &process);
     // The confirmation box belongs to Quib.exe, which may take the foreground only if allowed.

@@ -11,6 +11,7 @@ enum class ReloadResult {
   NotRunning,
   OtherFolder,  // the running Quib.exe reads another Quib.Ini
   Unreachable,  // the message was refused, as for a program running elevated
+  Busy,         // a box of Quib.exe's is open: it takes no click until it is closed
 };
 
 struct ReloadAnswer {

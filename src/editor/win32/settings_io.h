@@ -5,14 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "editor/settings_read.h"
+
 namespace quib::editor::win32 {
-
-enum class ReadState { Read, Missing, Unreadable, TooLarge };
-
-struct FileRead {
-  ReadState state = ReadState::Missing;
-  std::string bytes;
-};
 
 FileRead ReadSettingsFile(const std::wstring& path);
 // false, with the file as it was, on failure.

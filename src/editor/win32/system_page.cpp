@@ -8,6 +8,7 @@
 #include "editor/win32/editor_window.h"
 #include "editor/win32/finding_texts.h"
 #include "editor/win32/system_texts.h"
+#include "platform/cp932.h"
 #include "settings/settings_schema.h"
 
 namespace quib::editor::win32 {
@@ -88,21 +89,24 @@ void SystemPage::Layout() {
   for (HWND control : controls_) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(editor_.font()), FALSE);
   }
+  const EditorWindow::Size units = editor_.units();
+  const int wider = units.width - kMinimumClientWidth, wide = wider / 2;
   HWND list = item(IdKeyList);
-  Place(list, s, 16, 44, 620, 560);
+  Place(list, s, 16, 44, 620 + wide, units.height - 104);
   ListView_SetColumnWidth(list, 0, s(110));
   ListView_SetColumnWidth(list, 1, s(150));
   ListView_SetColumnWidth(list, 2, s(80));
   ListView_SetColumnWidth(list, 3, s(520));
-  Place(item(IdKeyName), s, 652, 48, 332, 20);
-  Place(item(IdKeyMeaning), s, 652, 74, 332, 60);
-  Place(item(IdKeyRange), s, 652, 140, 332, 40);
-  Place(item(IdValueLabel), s, 652, 194, 60, 20);
-  Place(item(IdSwitch), s, 716, 190, 268, 24);
-  Place(item(IdChoice), s, 716, 190, 268, 300);
-  Place(item(IdNumber), s, 716, 190, 140, 24);
-  Place(item(IdResetDefault), s, 716, 226, 160, 28);
-  Place(item(IdKeyNote), s, 652, 266, 332, 80);
+  const int x = 652 + wide, w = 332 + wider - wide;
+  Place(item(IdKeyName), s, x, 48, w, 20);
+  Place(item(IdKeyMeaning), s, x, 74, w, 60);
+  Place(item(IdKeyRange), s, x, 140, w, 40);
+  Place(item(IdValueLabel), s, x, 194, 60, 20);
+  Place(item(IdSwitch), s, x + 64, 190, w - 64, 24);
+  Place(item(IdChoice), s, x + 64, 190, w - 64, 300);
+  Place(item(IdNumber), s, x + 64, 190, 140, 24);
+  Place(item(IdResetDefault), s, x + 64, 226, 160, 28);
+  Place(item(IdKeyNote), s, x, 266, w, 80);
 }
 
 void SystemPage::Show(bool visible) {
@@ -130,7 +134,6 @@ void SystemPage::loadKey() {
   const SystemKey& key = SystemKeys[selected_];
   const std::optional<std::string> value = editor_.model().SystemText(key.name);
   loading_ = true;
-  editor_.ClearRefused(IdNumber);
   SetWindowTextW(item(IdKeyName), std::wstring(key.name.begin(), key.name.end()).c_str());
   SetWindowTextW(item(IdKeyMeaning), MeaningText(key).c_str());
   std::wstring range = Format(text::DefaultText, DefaultOf(key));
@@ -168,6 +171,9 @@ void SystemPage::loadKey() {
                    static_cast<LPARAM>(*current));
     }
     SendMessageW(choice, CB_SETCURSEL, static_cast<WPARAM>(selection), 0);
+  } else if (const RefusedText* refused = editor_.model().RefusedSystem(key.name)) {
+    SetWindowTextIfOther(item(IdNumber),
+                         std::wstring(refused->typed.begin(), refused->typed.end()));
   } else {
     std::wstring shownText = value ? Wide(*value) : Wide(DefaultText(key).value_or(""));
     SetWindowTextIfOther(item(IdNumber), shownText);
@@ -181,8 +187,8 @@ void SystemPage::NotesChanged() {
   const SystemKey& key = SystemKeys[selected_];
   std::wstring note;
   noteColour_ = kWarningColour;
-  if (std::optional<std::wstring> refused = editor_.Refused(IdNumber)) {
-    note = *refused;
+  if (const RefusedText* refused = editor_.model().RefusedSystem(key.name)) {
+    note.assign(refused->note.begin(), refused->note.end());
     noteColour_ = kErrorColour;
   } else {
     for (const Finding& f : FindingsFor(editor_.notes().system, key.name)) {
@@ -208,17 +214,32 @@ void SystemPage::store(const std::string& value) {
 void SystemPage::editChanged() {
   if (loading_) return;
   const SystemKey& key = SystemKeys[selected_];
-  std::optional<std::string> value = ToCp932(WindowText(item(IdNumber)));
+  std::wstring typed = WindowText(item(IdNumber));
+  std::optional<std::string> value = ToCp932(typed);
   SystemProblem problem = value ? CheckSystemValue(key, *value) : SystemProblem::NotANumber;
+  std::wstring note;
   if (problem == SystemProblem::NotANumber) {
-    editor_.SetRefused(IdNumber, Wide(text::RefusedNumber));
+    note = Wide(text::RefusedNumber);
   } else if (problem == SystemProblem::OutOfRange) {
-    editor_.SetRefused(IdNumber, Format(text::RefusedRange, RangeOf(key)));
-  } else {
-    editor_.ClearRefused(IdNumber);
-    editor_.model().SetSystemText(key.name, *value);
+    note = Format(text::RefusedRange, RangeOf(key));
+  } else if (ValueProblem written = editor_.model().SetSystemText(key.name, *value);
+             written != ValueProblem::None) {
+    note = ProblemText(written);
+  }
+  if (!note.empty()) {
+    editor_.model().RefuseSystem(key.name, {std::u16string(typed.begin(), typed.end()),
+                                            std::u16string(note.begin(), note.end())});
   }
   editor_.Edited();
+}
+
+void SystemPage::Focus(std::string_view keyName) {
+  for (std::size_t i = 0; i < SystemKeys.size(); ++i) {
+    if (!SameTextIgnoringCase(SystemKeys[i].name, keyName)) continue;
+    selected_ = i;
+    Reload();
+    SetFocus(item(IdNumber));
+  }
 }
 
 bool SystemPage::OnCommand(int id, int code) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quib::editor::win32 {
@@ -21,6 +22,8 @@ class SystemPage {
   void Show(bool visible);
   void Reload();
   void NotesChanged();
+  // The key selected and its field in front, for a value it refused.
+  void Focus(std::string_view keyName);
 
   bool OnCommand(int id, int code);
   bool OnNotify(const NMHDR& header);

@@ -142,6 +142,17 @@ auto BasicIniDocument<Char>::findKey(const Section& section, View name) const ->
   return nullptr;
 }
 
+// The break of the last line that ends before pos: a file of mixed line ends gets, in each
+// place, the ends of the lines around it.
+template <class Char>
+auto BasicIniDocument<Char>::breakBefore(std::size_t pos) const -> Text {
+  for (std::size_t i = pos; i > 0; --i) {
+    if (text_[i - 1] == '\n') return Ascii<Char>(i >= 2 && text_[i - 2] == '\r' ? "\r\n" : "\n");
+    if (text_[i - 1] == '\r') return Ascii<Char>("\r");
+  }
+  return lineBreak_;
+}
+
 template <class Char>
 auto BasicIniDocument<Char>::Find(View section, View key) const -> std::optional<Text> {
   // The real functions ignore blanks around the names asked for, too.
@@ -167,9 +178,10 @@ auto BasicIniDocument<Char>::WithValue(View section, View key, View value) const
   Text out = text_;
   const Section* s = findSection(section);
   if (!s) {
-    if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += lineBreak_;
-    out.append(Ascii<Char>("[")).append(section).append(Ascii<Char>("]")).append(lineBreak_);
-    out.append(key).append(equals).append(value).append(lineBreak_);
+    const Text lineBreak = breakBefore(out.size());
+    if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += lineBreak;
+    out.append(Ascii<Char>("[")).append(section).append(Ascii<Char>("]")).append(lineBreak);
+    out.append(key).append(equals).append(value).append(lineBreak);
     return out;
   }
   if (const Key* k = findKey(*s, key)) {
@@ -177,10 +189,28 @@ auto BasicIniDocument<Char>::WithValue(View section, View key, View value) const
     line.append(equals).append(value);
     return out.replace(k->begin, k->end - k->begin, line);
   }
+  const Text lineBreak = breakBefore(s->tail);
   Text line(key);
-  line.append(equals).append(value).append(lineBreak_);
-  if (!s->tailHasBreak) line.insert(0, lineBreak_);
+  line.append(equals).append(value).append(lineBreak);
+  if (!s->tailHasBreak) line.insert(0, lineBreak);
   return out.insert(s->tail, line);
+}
+
+// Every line of the name goes, with its break: a later one would answer once the first is gone.
+template <class Char>
+auto BasicIniDocument<Char>::WithoutKey(View section, View key) const -> Text {
+  Text out = text_;
+  const Section* s = findSection(Trim(section));
+  if (!s) return out;
+  key = Trim(key);
+  for (std::size_t i = s->firstKey + s->keyCount; i > s->firstKey; --i) {
+    const Key& k = keys_[i - 1];
+    if (!NamesMatch(view(k.name), key)) continue;
+    std::size_t end = k.end;
+    if (end < text_.size()) end += text_.compare(end, 2, Ascii<Char>("\r\n")) == 0 ? 2 : 1;
+    out.erase(k.begin, end - k.begin);
+  }
+  return out;
 }
 
 template class BasicIniDocument<char>;

@@ -23,8 +23,11 @@ class BasicIniDocument {
   // The value of section/key up to a NUL, or nullopt when either is missing. In code page 932
   // the value is cut to 1023 bytes; a UTF-16 value is cut once it is code page 932.
   std::optional<Text> Find(View section, View key) const;
-  // The text with section/key set to value.
+  // The text with section/key set to value. An added line ends as the line before it does.
   Text WithValue(View section, View key, View value) const;
+  // The text without the key's lines in the section that reads answer from, so that it reads as
+  // missing.
+  Text WithoutKey(View section, View key) const;
   const Text& text() const { return text_; }
 
  private:
@@ -46,11 +49,12 @@ class BasicIniDocument {
   View view(Span span) const { return View(text_).substr(span.begin, span.size); }
   const Section* findSection(View name) const;
   const Key* findKey(const Section& section, View name) const;
+  Text breakBefore(std::size_t pos) const;
 
   Text text_;
   std::vector<Section> sections_;
   std::vector<Key> keys_;
-  Text lineBreak_;  // the file's own, for the lines a write adds
+  Text lineBreak_;  // the file's first, for a line with no break before it
 };
 
 using IniDocument = BasicIniDocument<char>;

@@ -138,6 +138,9 @@ INT_PTR CALLBACK QueryProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
       SetWindowTextW(edit, query->value.c_str());
       SendMessageW(edit, EM_SETSEL, 0, -1);
       CentreOnScreen(dialog);
+      // It has no taskbar button and its owner is never shown: above every window, as the
+      // boxes are, it cannot open unseen behind the user's one while the polling waits for it.
+      SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       // Asked for from a chord over another program: once shown, it takes the front.
       PostMessageW(dialog, WM_BRING_TO_FRONT, 0, 0);
       return TRUE;

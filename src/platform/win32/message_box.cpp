@@ -27,13 +27,14 @@ LRESULT CALLBACK WatchForBox(int code, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 // As the class library does around its boxes: the program's other windows take no input while
-// one is open, so a click on the panel cannot start a second reload under the first's box.
+// one is open, so a click on the panel cannot start a second reload under the first's box. The
+// hidden ones too: a disabled panel tells the settings program that a box is open.
 std::vector<HWND> Win32Platform::beginModal() {
   gate_.Forget();  // the user may act while the box is open
   ++modalDepth_;
   std::vector<HWND> disabled;
   for (Form& f : forms_) {
-    if (f.window && IsWindowVisible(f.window) && IsWindowEnabled(f.window)) {
+    if (f.window && IsWindowEnabled(f.window)) {
       EnableWindow(f.window, FALSE);
       disabled.push_back(f.window);
     }

@@ -41,8 +41,20 @@ LRESULT Win32Platform::formMessage(Form& f, UINT message, WPARAM wParam, LPARAM 
         return 0;
       }
       break;
+    case DM_GETDEFID:
+      // The dialog manager asks this on Enter; outside a dialog nothing makes the focused push
+      // button the default one, so it is named here, and Enter presses it as Space does.
+      if (HWND focus = ::GetFocus();
+          focus && IsChild(f.window, focus) &&
+          (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON)) {
+        return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+      }
+      break;
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED && lParam != 0 && sink_) {
+        // A disabled window still takes posted messages: the settings program's reload posts a
+        // click, which must not start a reload inside a box of ours.
+        if (modalDepth_ > 0) return 0;
         wakeGate();
         for (const Component& c : f.components) {
           if (c.window == reinterpret_cast<HWND>(lParam)) sink_->OnClick(f.layout.id, c.layout.id);

@@ -114,9 +114,52 @@ FileContent Win32Files::ReadWhole(const std::string& path) {
 }
 
 void* Win32Files::CreateNewFile(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   return file == INVALID_HANDLE_VALUE ? nullptr : file;
+}
+
+bool Win32Files::ReplaceFileOver(const std::wstring& target, const std::wstring& replacement) {
+  return ReplaceFileW(target.c_str(), replacement.c_str(), nullptr, 0, nullptr, nullptr) != FALSE;
+}
+
+bool Win32Files::MoveFileOver(const std::wstring& from, const std::wstring& to) {
+  return MoveFileExW(from.c_str(), to.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+}
+
+namespace {
+
+// Marked through a handle that holds the right to delete, the file goes when the last handle
+// closes, even while a scanner holds it; by name, a scanner's open would refuse the deletion.
+bool DeleteByHandle(HANDLE file) {
+  FILE_DISPOSITION_INFO disposition = {TRUE};
+  return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+void RemoveTemporary(const std::wstring& path) {
+  FileHandle file;
+  const bool opened = Retried([&] {
+    file = CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return file.valid();
+  });
+  if (opened) DeleteByHandle(file.get());
+}
+
+}  // namespace
+
+// The whole text into a file made exclusively under that name; a file that cannot take all of
+// it is removed again.
+bool Win32Files::writeNewFile(const std::wstring& path, std::string_view bytes) {
+  FileHandle file(CreateNewFile(path));
+  if (!file.valid()) return false;
+  // The move is atomic, but only what reached the disk before it is safe from a power cut.
+  if (WriteAll(file.get(), bytes) && FlushFileBuffers(file.get())) return file.Close();
+  const DWORD error = GetLastError();
+  DeleteByHandle(file.get());
+  SetLastError(error);
+  return false;
 }
 
 // Over the file's own bytes, where the folder takes no new file, as the profile functions
@@ -134,7 +177,25 @@ bool Win32Files::writeInPlace(const std::wstring& path, std::string_view bytes) 
   return file.Close() && ok;
 }
 
+// Neither error leaves a file under the target's name, as no backup name is given: after
+// 1176 the old file is gone, after 1177 it lives on under a name of the system's. The new text
+// is in the temporary file, and also here: if the move is refused throughout, it is written
+// anew under the name; only when that fails too is the temporary file left, and named.
+bool Win32Files::finishMove(const std::wstring& temporary, const std::wstring& target,
+                            std::string_view bytes) {
+  if (Retried([&] { return MoveFileOver(temporary, target); }, [](DWORD) { return true; })) {
+    return true;
+  }
+  if (writeNewFile(target, bytes)) {
+    RemoveTemporary(temporary);
+    return true;
+  }
+  keptAt_ = Narrow(temporary);
+  return false;
+}
+
 bool Win32Files::Replace(const std::string& path, std::string_view bytes) {
+  keptAt_.clear();
   const std::wstring target = Widen(path);
   const DWORD attributes = GetFileAttributesW(target.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
@@ -146,33 +207,24 @@ bool Win32Files::Replace(const std::string& path, std::string_view bytes) {
   // Made exclusively under a fresh name, beside the file: the move is then a rename on one
   // volume, and nothing planted under a name the writer might choose is written through.
   std::wstring temporary;
-  FileHandle file;
+  bool written = false;
   DWORD error = ERROR_FILE_EXISTS;
   for (int attempt = 0; attempt < 100 && error == ERROR_FILE_EXISTS; ++attempt) {
     temporary = target + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
                 std::to_wstring(++temporaries_) + L"-" + std::to_wstring(GetTickCount() % 100000) +
                 L".tmp";
-    file = CreateNewFile(temporary);
-    error = file.valid() ? ERROR_SUCCESS : GetLastError();
+    written = writeNewFile(temporary, bytes);
+    error = written ? ERROR_SUCCESS : GetLastError();
     if (error == ERROR_ALREADY_EXISTS) error = ERROR_FILE_EXISTS;
   }
-  if (!file.valid()) {
+  if (!written) {
     // The folder refuses a new file; the file itself may still take the write.
     return exists && error == ERROR_ACCESS_DENIED && writeInPlace(target, bytes);
   }
-  bool ok = WriteAll(file.get(), bytes);
-  // The move is atomic, but only what reached the disk before it is safe from a power cut.
-  ok = FlushFileBuffers(file.get()) && ok;
-  ok = file.Close() && ok;
-  if (!ok) {
-    DeleteFileW(temporary.c_str());
-    return false;
-  }
   if (!exists) {
-    ok = MoveFileExW(temporary.c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!ok) DeleteFileW(temporary.c_str());
-    return ok;
+    if (Retried([&] { return MoveFileOver(temporary, target); })) return true;
+    RemoveTemporary(temporary);
+    return false;
   }
   // ReplaceFileW must delete the file. While another program holds it without sharing that, it
   // is not tried: Wine's then leaves a stray temporary file of its own each time.
@@ -184,25 +236,27 @@ bool Win32Files::Replace(const std::string& path, std::string_view bytes) {
     return probe.valid();
   });
   probe.Close();
+  // ReplaceFileW opens the new file without sharing: a scanner (antivirus, indexer, a cloud
+  // client) that opened it as it was closed makes it fail with ERROR_ACCESS_DENIED, which once
+  // the right to delete the file has been shown is waited out as a sharing violation is.
+  bool ok = deletable && Retried([&] { return ReplaceFileOver(target, temporary); },
+                                 [](DWORD e) {
+                                   return IsSharingViolation(e) ||
+                                          e == ERROR_UNABLE_TO_REMOVE_REPLACED ||
+                                          e == ERROR_ACCESS_DENIED;
+                                 });
+  error = ok ? ERROR_SUCCESS : GetLastError();
+  if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+    ok = finishMove(temporary, target, bytes);
+    if (!ok) return false;
+  }
   // ReplaceFileW keeps the file's security and creation time, and on Windows its attributes,
   // which are set again as Wine's does not keep them.
-  auto replaced = [&] {
-    return ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, 0, nullptr, nullptr);
-  };
-  ok = deletable && Retried(replaced, [](DWORD e) {
-         return IsSharingViolation(e) || e == ERROR_UNABLE_TO_REMOVE_REPLACED;
-       });
-  error = ok ? ERROR_SUCCESS : GetLastError();
-  // The old file is gone and the new one still has its temporary name: finish the move.
-  if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT) {
-    ok = MoveFileExW(temporary.c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-  }
   if (ok) {
     SetFileAttributesW(target.c_str(), attributes & kSettableAttributes);
     return true;
   }
-  DeleteFileW(temporary.c_str());
+  RemoveTemporary(temporary);
   // Without the right to delete the file or to keep its security, or while another program
   // holds it open without sharing its deletion, the file may still be written where it is,
   // which keeps everything it has.
@@ -236,7 +290,13 @@ std::unique_ptr<SettingsReader> Win32Platform::OpenSettings(const std::string& p
 bool Win32Platform::WriteSettingText(const std::string& path, std::string_view section,
                                      std::string_view key, std::string_view value) {
   Win32Files files;
-  return IniStore(files, kCodec).WriteSettingText(path, section, key, value);
+  const bool written = IniStore(files, kCodec).WriteSettingText(path, section, key, value);
+  keptCopy_ = files.KeptAt();
+  return written;
+}
+
+std::string Win32Platform::KeptCopy() const {
+  return keptCopy_;
 }
 
 }  // namespace quib::win32

@@ -16,15 +16,27 @@ class Win32Files : public FileAccess {
  public:
   FileContent ReadWhole(const std::string& path) override;
   bool Replace(const std::string& path, std::string_view bytes) override;
+  // After a failed Replace: the file that holds the new text, which the system would neither
+  // move into place nor let be written anew, while the settings file itself is gone or under
+  // another name. Empty after any other failure, which leaves the file as it was.
+  const std::string& KeptAt() const { return keptAt_; }
 
  protected:
-  // Creates the file, which must not exist yet, for writing; nullptr when it cannot, the
-  // reason in GetLastError. A seam: Wine, run as root, cannot refuse a folder a new file.
+  // Seams, for what Wine, run as root, never does: refuse a folder a new file, or fail a
+  // replace half-way as a scanner holding the new file can make Windows do.
+  // Creates the file, which must not exist yet, for writing and deleting; nullptr when it
+  // cannot, the reason in GetLastError.
   virtual void* CreateNewFile(const std::wstring& path);
+  virtual bool ReplaceFileOver(const std::wstring& target, const std::wstring& replacement);
+  virtual bool MoveFileOver(const std::wstring& from, const std::wstring& to);
 
  private:
+  bool writeNewFile(const std::wstring& path, std::string_view bytes);
   bool writeInPlace(const std::wstring& path, std::string_view bytes);
+  bool finishMove(const std::wstring& temporary, const std::wstring& target,
+                  std::string_view bytes);
   std::uint32_t temporaries_ = 0;  // for the next temporary file's name
+  std::string keptAt_;
 };
 
 // The system's own code page 932 table.

@@ -117,6 +117,7 @@ class Win32Platform : public Platform {
   std::unique_ptr<SettingsReader> OpenSettings(const std::string& path) override;
   bool WriteSettingText(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value) override;
+  std::string KeptCopy() const override;
 
  private:
   struct Component {
@@ -199,6 +200,7 @@ class Win32Platform : public Platform {
   std::optional<Point> lastCursor_;
   HWND application_ = nullptr;  // hidden owner of the forms: carries the taskbar presence
   HANDLE mutex_ = nullptr;
+  std::string keptCopy_;  // of the last settings write
   std::array<Form, 2> forms_;
   std::array<TimerState, 2> timers_;
   EventSink* sink_ = nullptr;

@@ -1,0 +1,26 @@
+#include "editor/settings_read.h"
+
+#include "platform/portable/settings_document.h"
+
+namespace quib::editor {
+
+// The model edits code page 932 bytes; a UTF-16 file written byte by byte would be lost.
+FileRefusal RefusalOf(const FileRead& read) {
+  switch (read.state) {
+    case ReadState::Missing:
+      return FileRefusal::None;
+    case ReadState::Unreadable:
+      return FileRefusal::Unreadable;
+    case ReadState::TooLarge:
+      return FileRefusal::TooLarge;
+    case ReadState::Read:
+      break;
+  }
+  FileEncoding encoding = EncodingOf(read.bytes);
+  if (encoding == FileEncoding::Utf16Le || encoding == FileEncoding::Utf16Be) {
+    return FileRefusal::Utf16;
+  }
+  return FileRefusal::None;
+}
+
+}  // namespace quib::editor

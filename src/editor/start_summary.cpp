@@ -1,0 +1,86 @@
+#include "editor/start_summary.h"
+
+#include <vector>
+
+#include "editor/system_value.h"
+#include "editor/texts.h"
+#include "settings/settings_schema.h"
+
+namespace quib::editor {
+namespace {
+
+bool TriggerOn(const SettingsModel& model, std::string_view name) {
+  const SystemKey* key = FindSystemKey(name);
+  return key && SwitchIsOn(*key, model.SystemText(name));
+}
+
+std::string Quadrant(char letter) {
+  switch (letter) {
+    case 'l':
+      return std::string(text::QuadrantUpperLeft);
+    case 'r':
+      return std::string(text::QuadrantUpperRight);
+    case 'L':
+      return std::string(text::QuadrantLowerLeft);
+    case 'R':
+      return std::string(text::QuadrantLowerRight);
+  }
+  return "?";
+}
+
+std::string Replaced(std::string_view format, const std::string& value) {
+  std::string out(format);
+  std::size_t at = out.find("%s");
+  if (at != std::string::npos) out.replace(at, 2, value);
+  return out;
+}
+
+}  // namespace
+
+std::string SpelledTrace(std::string_view trace) {
+  std::string spelled;
+  for (char letter : trace) spelled += (spelled.empty() ? "" : text::TraceArrow) + Quadrant(letter);
+  return spelled;
+}
+
+std::string StartSummary(const SettingsModel& model, std::size_t index) {
+  std::vector<std::string> ways;
+  auto way = [&](std::string text, std::string_view trigger) {
+    if (!TriggerOn(model, trigger)) text += text::WayOff;
+    ways.push_back(std::move(text));
+  };
+  const std::string code = model.Text(index, CommandField::ACTCODE);
+  if (!code.empty() && code != "NONE") {
+    std::string text = Replaced(text::WayGesture, code);
+    const std::string runpos = model.Text(index, CommandField::RUNPOS);
+    std::string cells;
+    for (std::size_t k = 0; k < 9; ++k) {
+      // A missing character accepts, as does any but "0".
+      if (k >= runpos.size() || runpos[k] != '0')
+        cells += (cells.empty() ? "" : ",") + std::to_string(k + 1);
+    }
+    if (cells.empty()) {
+      text += text::WayNoCell;
+    } else if (cells.size() < 17) {
+      text += Replaced(text::WayCells, cells);
+    }
+    way(std::move(text), "TRIGGER1");
+  }
+  const std::string hotkey = model.Text(index, CommandField::HOTKEY);
+  if (!hotkey.empty()) way(Replaced(text::WayHotkey, hotkey), "TRIGGER2");
+  const std::string position = model.Text(index, CommandField::DISPLAYPOS);
+  static constexpr std::string_view kPositions[8] = {text::Zone1, text::Zone2, text::Zone3,
+                                                     text::Zone4, text::Zone5, text::Zone6,
+                                                     text::Zone7, text::Zone8};
+  if (position.size() == 1 && position[0] >= '1' && position[0] <= '8') {
+    way(Replaced(text::WayCorner, std::string(kPositions[position[0] - '1'])), "TRIGGER3");
+  }
+  if (model.Text(index, CommandField::TASKTRAY) == "ON")
+    way(std::string(text::WayIcon), "TRIGGER5");
+  if (ways.empty()) return std::string(text::WayNone);
+  std::string summary;
+  for (const std::string& w : ways) summary += (summary.empty() ? "" : text::WaySeparator) + w;
+  return summary;
+}
+
+}  // namespace quib::editor

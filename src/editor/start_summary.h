@@ -1,0 +1,19 @@
+// What starts a command, in the settings program's Japanese: its gesture (and the cells it is
+// taken from), its hot key, its screen corner or edge, its notification-area icon, each marked
+// where the system switches that way of starting off. Code page 932.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "editor/settings_model.h"
+
+namespace quib::editor {
+
+std::string StartSummary(const SettingsModel& model, std::size_t index);
+
+// A trace's letters as the quadrants they name ("左上 → 右上"); a letter that names none is "?".
+std::string SpelledTrace(std::string_view trace);
+
+}  // namespace quib::editor

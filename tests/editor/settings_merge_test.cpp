@@ -1,0 +1,181 @@
+#include "editor/settings_merge.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace quib::editor {
+namespace {
+
+const std::string kFile =
+    "; mine\r\n"
+    "[SYSTEM]\r\n"
+    "LINK=lr\r\n"
+    "\r\n"
+    "[CMD0]\r\n"
+    "DISCRIPTION=Editor\r\n"
+    "CMDLINE=notepad.exe\r\n"
+    "[CMD1]\r\n"
+    "DISCRIPTION=Calc\r\n"
+    "CMDLINE=calc.exe\r\n"
+    "[CMD2]\r\n"
+    "DISCRIPTION=Third\r\n"
+    "CMDLINE=third.exe\r\n";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  text.replace(text.find(from), from.size(), to);
+  return text;
+}
+
+Command Named(const std::string& name) {
+  Command c;
+  c[CommandField::DISCRIPTION] = name;
+  c[CommandField::CMDLINE] = name + ".exe";
+  return c;
+}
+
+// "description: OPTION" of every command the file loads.
+std::vector<std::string> Table(const std::string& bytes) {
+  SettingsModel model(bytes);
+  std::vector<std::string> rows;
+  for (std::size_t i = 0; i < model.commandCount(); ++i) {
+    rows.push_back(model.Text(i, CommandField::DISCRIPTION) + ":" +
+                   model.Text(i, CommandField::OPTION));
+  }
+  return rows;
+}
+
+struct Asked {
+  std::vector<Conflict> conflicts;
+  Answer answer = Answer::Window;
+  AskConflict ask() {
+    return [this](const Conflict& c) {
+      conflicts.push_back(c);
+      return answer;
+    };
+  }
+};
+
+struct MergeCase {
+  const char* what;
+  std::function<void(SettingsModel&)> edit;  // in the window
+  std::string disk;                          // the file when the window saves
+  std::vector<std::string> table;            // what the saved file loads
+  std::size_t questions = 0;
+};
+
+TEST(MergeSave, WhatOnlyOneSideChangedIsKeptAndNewCommandsFollowTheFilesTable) {
+  const std::string otherAdded = kFile + "[CMD3]\r\nDISCRIPTION=Other\r\nCMDLINE=other.exe\r\n";
+  const std::vector<MergeCase> cases = {
+      {"another window added a command in the same slot",
+       [](SettingsModel& m) { m.Add(Named("Mine")); },
+       otherAdded,
+       {"Editor:", "Calc:", "Third:", "Other:", "Mine:"}},
+      {"the file's new key stays beside the window's edit",
+       [](SettingsModel& m) { m.SetText(2, CommandField::OPTION, "-x"); },
+       Replaced(kFile, "LINK=lr", "LINK=Rl"),
+       {"Editor:", "Calc:", "Third:-x"}},
+      {"the file deleted a command: the window's edit follows its command",
+       [](SettingsModel& m) { m.SetText(2, CommandField::OPTION, "-x"); },
+       Replaced(kFile, "[CMD1]\r\nDISCRIPTION=Calc\r\nCMDLINE=calc.exe\r\n[CMD2]", "[CMD1]"),
+       {"Editor:", "Third:-x"}},
+      {"the window deleted a command the file left alone",
+       [](SettingsModel& m) { m.Remove(0); },
+       Replaced(kFile, "calc.exe\r\n", "calc.exe\r\nOPTION=-c\r\n"),
+       {"Calc:-c", "Third:"}},
+      {"the window moved a command the file edited",
+       [](SettingsModel& m) { m.Move(2, -1); },
+       Replaced(kFile, "third.exe\r\n", "third.exe\r\nOPTION=-t\r\n"),
+       {"Editor:", "Third:-t", "Calc:"}},
+      {"both changed one key: asked",
+       [](SettingsModel& m) { m.SetText(1, CommandField::OPTION, "-mine"); },
+       Replaced(kFile, "calc.exe\r\n", "calc.exe\r\nOPTION=-theirs\r\n"),
+       {"Editor:", "Calc:-mine", "Third:"},
+       1},
+      {"the window deleted what the file changed: asked",
+       [](SettingsModel& m) { m.Remove(1); },
+       Replaced(kFile, "calc.exe\r\n", "calc.exe\r\nOPTION=-theirs\r\n"),
+       {"Editor:", "Third:"},
+       1},
+      {"the window changed what the file deleted: asked",
+       [](SettingsModel& m) { m.SetText(2, CommandField::OPTION, "-x"); },
+       Replaced(kFile, "[CMD2]\r\nDISCRIPTION=Third\r\nCMDLINE=third.exe\r\n", ""),
+       {"Editor:", "Calc:", "Third:-x"},
+       1},
+      {"a deleted file gets the whole table",
+       [](SettingsModel& m) { m.SetText(0, CommandField::OPTION, "-x"); },
+       "",
+       {"Editor:-x", "Calc:", "Third:"}},
+      {"an emptied file gets the whole table",
+       [](SettingsModel& m) { m.Add(Named("Mine")); },
+       "\r\n",
+       {"Editor:", "Calc:", "Third:", "Mine:"}},
+  };
+  for (const MergeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SettingsModel window(kFile);
+    c.edit(window);
+    Asked asked;
+    std::optional<std::string> saved = MergeSave(window, c.disk, asked.ask());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(Table(*saved), c.table) << *saved;
+    EXPECT_EQ(asked.conflicts.size(), c.questions);
+    if (c.disk.find("LINK=Rl") != std::string::npos) {
+      EXPECT_NE(saved->find("LINK=Rl"), std::string::npos);
+    }
+  }
+}
+
+TEST(MergeSave, AKeyBothChangedIsAskedByNameAndTheAnswerDecides) {
+  SettingsModel window(kFile);
+  window.SetText(1, CommandField::OPTION, "-mine");
+  window.SetSystemText("LINK", "Ll");
+  const std::string disk = Replaced(
+      Replaced(kFile, "calc.exe\r\n", "calc.exe\r\nOPTION=-theirs\r\n"), "LINK=lr", "LINK=Rl");
+  for (Answer answer : {Answer::Window, Answer::File}) {
+    Asked asked;
+    asked.answer = answer;
+    std::optional<std::string> saved = MergeSave(window, disk, asked.ask());
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(asked.conflicts.size(), 2u);
+    EXPECT_EQ(asked.conflicts[0].section, "SYSTEM");
+    EXPECT_EQ(asked.conflicts[0].key, "LINK");
+    const Conflict& option = asked.conflicts[1];
+    EXPECT_EQ(option.kind, Conflict::Kind::BothChanged);
+    EXPECT_EQ(option.section, "CMD1");
+    EXPECT_EQ(option.description, "Calc");
+    EXPECT_EQ(option.key, "OPTION");
+    EXPECT_EQ(option.window, "-mine");
+    EXPECT_EQ(option.file, "-theirs");
+    bool mine = answer == Answer::Window;
+    EXPECT_EQ(SettingsModel(*saved).Text(1, CommandField::OPTION), mine ? "-mine" : "-theirs");
+    EXPECT_EQ(SettingsModel(*saved).SystemText("LINK"), mine ? "Ll" : "Rl");
+  }
+  Asked cancelled;
+  cancelled.answer = Answer::Cancel;
+  EXPECT_FALSE(MergeSave(window, disk, cancelled.ask()).has_value());
+}
+
+TEST(MergeSave, ATableThatWouldReachAHiddenSectionOfTheFileAsks) {
+  SettingsModel window(kFile);
+  window.Add(Named("Mine"));
+  // Another editor added CMD5 past a gap: the merged table of five reaches it.
+  const std::string disk = kFile + "[CMD3]\r\nDISCRIPTION=Other\r\nCMDLINE=other.exe\r\n" +
+                           "[CMD5]\r\nDISCRIPTION=Hidden\r\nCMDLINE=hidden.exe\r\n";
+  for (Answer answer : {Answer::Window, Answer::File}) {
+    Asked asked;
+    asked.answer = answer;
+    std::optional<std::string> saved = MergeSave(window, disk, asked.ask());
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(asked.conflicts.size(), 1u);
+    EXPECT_EQ(asked.conflicts[0].kind, Conflict::Kind::Wakes);
+    EXPECT_EQ(asked.conflicts[0].section, "CMD5");
+    EXPECT_EQ(asked.conflicts[0].description, "Hidden");
+    std::vector<std::string> table = {"Editor:", "Calc:", "Third:", "Other:", "Mine:"};
+    if (answer == Answer::File) table.push_back("Hidden:");
+    EXPECT_EQ(Table(*saved), table);
+  }
+}
+
+}  // namespace
+}  // namespace quib::editor

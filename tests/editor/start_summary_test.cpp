@@ -1,0 +1,42 @@
+#include "editor/start_summary.h"
+
+#include <gtest/gtest.h>
+
+#include "support/sjis.h"
+
+namespace quib::editor {
+namespace {
+
+TEST(StartSummary, EachWayOfStartingInJapaneseAndTheOnesSwitchedOffMarked) {
+  struct Case {
+    const char* name;
+    std::string system, command, summary;  // summary in UTF-8
+  };
+  const Case cases[] = {
+      {"a gesture from every cell", "", "ACTCODE=lr\r\nRUNPOS=111111111\r\n", "ジェスチャー lr"},
+      {"a gesture from some cells", "", "ACTCODE=Rl\r\nRUNPOS=110000000\r\n",
+       "ジェスチャー Rl (マス 1,2 から)"},
+      {"no cell: a missing RUNPOS refuses all", "", "ACTCODE=Rl\r\n",
+       "ジェスチャー Rl (受け付けるマスなし)"},
+      {"every way, hot keys off", "TRIGGER2=0\r\nTRIGGER3=1\r\nTRIGGER5=1\r\n",
+       "ACTCODE=lr\r\nRUNPOS=1\r\nHOTKEY=Ctrl+Alt+P\r\nDISPLAYPOS=1\r\nTASKTRAY=ON\r\n",
+       "ジェスチャー lr、ホットキー Ctrl+Alt+P [システムでオフ]、右ボタン: "
+       "左上の角、通知領域のアイコン"},
+      {"NONE, an empty gesture and a position out of range", "",
+       "ACTCODE=NONE\r\nDISPLAYPOS=9\r\nTASKTRAY=on\r\n", "起動する方法がありません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SettingsModel model("[SYSTEM]\r\n" + c.system + "[CMD0]\r\nDISCRIPTION=x\r\n" + c.command);
+    EXPECT_EQ(StartSummary(model, 0), test::Sjis(c.summary));
+  }
+}
+
+TEST(StartSummary, TheTraceSpelledAsQuadrantsTellsLFromI) {
+  EXPECT_EQ(SpelledTrace("lR"), test::Sjis("左上 → 右下"));
+  EXPECT_EQ(SpelledTrace("Il"), test::Sjis("? → 左上"));
+  EXPECT_EQ(SpelledTrace(""), "");
+}
+
+}  // namespace
+}  // namespace quib::editor
