@@ -18,6 +18,7 @@ namespace {
 
 constexpr DWORD RestMs = 1500;          // many ticks at rest, and heartbeats
 constexpr DWORD LoadedMachineMs = 150;  // what a loaded machine may add to a wake-up under Wine
+constexpr DWORD ShortPressMs = 100;     // a user's brief press
 
 // The program's folder and its starts, recorded instead of made; a count of the key reads.
 class Recorded : public Win32Platform {
@@ -110,7 +111,7 @@ class Gate : public ::testing::Test {
 
 TEST_F(Gate, AfterARestAShortPressStartsAtOnceAndTheGateClosesAgain) {
   Recorded platform(folder.path(), {});
-  Run(platform, {60, 60});
+  Run(platform, {ShortPressMs, ShortPressMs});
   ASSERT_EQ(platform.starts.size(), 2u);
   for (std::size_t i = 0; i < pressed.size(); ++i) {
     EXPECT_LE(platform.starts[i] - pressed[i], 10 + LoadedMachineMs) << "press " << i;
@@ -121,7 +122,7 @@ TEST_F(Gate, AfterARestAShortPressStartsAtOnceAndTheGateClosesAgain) {
 
 TEST_F(Gate, WithoutRawInputTheHeartbeatFindsAHeldHotKeyAndEveryTickRunsAfter) {
   Recorded platform(folder.path(), {});
-  Run(platform, {TickGate::HeartbeatMs + 150, 60}, [] { TakeRawInput(); });
+  Run(platform, {TickGate::HeartbeatMs + 150, ShortPressMs}, [] { TakeRawInput(); });
   ASSERT_EQ(platform.starts.size(), 2u);
   EXPECT_LE(platform.starts[0] - pressed[0], TickGate::HeartbeatMs + 60 + LoadedMachineMs)
       << "within a heartbeat and a tick";

@@ -1,9 +1,9 @@
 // Which ticks of Timer1 the backend's system timer delivers. With every key the tick reads up,
 // no stage finds anything, and after the first such tick the engine is at rest: every later one
-// repeats it exactly. The gate leaves those out. After SettleTicks such ticks in a row with no
-// input, the backend stops the system timer; the next key or button event starts it again, its
-// next tick due within one interval. A pointer move alone says nothing about the keys, so it
-// starts nothing.
+// repeats it exactly. The gate leaves those out. After SettleTicks such ticks in a row, the
+// first of them KeySettleMs after the last key or button event, the backend stops the system
+// timer; the next key or button event starts it again, its next tick due within one interval. A
+// pointer move alone says nothing about the keys, so it starts nothing.
 //
 // The backend's input signal can be lost, so a slow heartbeat compares the system's time of the
 // last input with what the signal announced, and, while the gate is closed, reads the keys the
@@ -24,6 +24,9 @@ class TickGate {
   // Idle ticks in a row before the gate closes: the first puts the engine at rest, the others
   // find it there.
   static constexpr int SettleTicks = 3;
+  // The system's key state may lag an announced event this long: Wine answers a key that was up
+  // from a cache of the thread's for 50 ms, unless this process sent the input.
+  static constexpr std::uint32_t KeySettleMs = 50;
   static constexpr std::uint32_t HeartbeatMs = 250;
   // The system's last input may be this much later than the last announcement and still be the
   // announced one: the system stamps an event a moment before it reaches us.
@@ -44,7 +47,7 @@ class TickGate {
   void NoSignal() { signal_ = trustable_ = false; }
 
   void BeginTick();
-  void EndTick();
+  void EndTick(std::uint32_t now);
   // Within a tick, the state the key was read with earlier in the same tick.
   std::optional<bool> Remembered(std::uint8_t vk) const {
     if (depth_ == 0 || known_[vk] != generation_) return std::nullopt;
@@ -82,7 +85,7 @@ class TickGate {
   std::array<bool, 256> down_ = {};
   std::array<std::uint8_t, 256> tickKeys_ = {}, restKeys_ = {};
   std::size_t tickCount_ = 0, restCount_ = 0;
-  std::optional<std::uint32_t> announcedAt_, lastInputSeen_, reheardAt_;
+  std::optional<std::uint32_t> announcedAt_, keysAt_, lastInputSeen_, reheardAt_;
 };
 
 }  // namespace quib

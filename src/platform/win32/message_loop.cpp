@@ -118,7 +118,7 @@ LRESULT Win32Platform::panelMessage(UINT message, WPARAM wParam, LPARAM lParam, 
       sink_->OnTimer(timer);
       t.ticking = nested;
       if (gated) {
-        gate_.EndTick();
+        gate_.EndTick(source_.tickCount());
         // The gate closed: the next input starts the system's timer again.
         if (!nested && !gate_.Open() && t.armed) {
           KillTimer(form(FormId::FQuib1).window, wParam);
