@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/tick.h"
+#include "engine/window_in_front.h"
 #include "support/settings_fixtures.h"
 #include "support/started_program.h"
 
@@ -39,6 +40,59 @@ void BM_RecordingTick(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RecordingTick);
+
+// The keys that look at the window in front, on, with a full-screen window of a listed program
+// in front: the look happens once per trigger, so idle and recording ticks cost as without them.
+// (MONITORS weighs only on the corner stage, and only while the right button is held.)
+void QuietKeys(test::StartedProgram& p) {
+  p.q.system.FULLSCREENOFF = 1;
+  p.q.system.EXCLUDEPROGRAMS = "game.exe;player.exe;presenter.exe";
+  p.q.system.MONITORS = 1;
+  WindowHandle front = p.sim.AddWindow(7, 70);
+  p.sim.Window(front).bounds = {0, 0, 1024, 768};
+  p.sim.Window(front).program = "player.exe";
+  p.sim.SetForeground(front);
+}
+
+void BM_IdleTickQuietKeys(benchmark::State& state) {
+  test::StartedProgram program(test::FullSettingsFile());
+  QuietKeys(program);
+  std::int64_t i = 0;
+  for (auto _ : state) {
+    Timer1Timer(program.q);
+    TrimRecord(program, ++i);
+  }
+  if (program.sim.desktopReads() != 0) state.SkipWithError("an idle tick looked at the desktop");
+}
+BENCHMARK(BM_IdleTickQuietKeys);
+
+// The program in front is not listed and not full-screen, so every tick records.
+void BM_RecordingTickQuietKeys(benchmark::State& state) {
+  test::StartedProgram program(test::FullSettingsFile());
+  QuietKeys(program);
+  program.sim.Window(program.sim.GetForegroundWindow()).bounds = {10, 10, 400, 300};
+  program.sim.Window(program.sim.GetForegroundWindow()).program = "editor.exe";
+  program.sim.SetKey(vk::Shift, true);
+  program.sim.SetKey(vk::Control, true);
+  std::int64_t i = 0;
+  for (auto _ : state) {
+    program.sim.SetCursor(static_cast<std::int32_t>(i % 500), 300);
+    Timer1Timer(program.q);
+    if (program.q.engine.PathLength == MaxPathSamples) program.q.engine.PathLength = 0;
+    TrimRecord(program, ++i);
+  }
+  if (program.sim.desktopReads() != 1) state.SkipWithError("not one look for the one gesture");
+}
+BENCHMARK(BM_RecordingTickQuietKeys);
+
+// The look itself, made once per gesture, hot key press or right-button press.
+void BM_WindowInFrontTest(benchmark::State& state) {
+  test::StartedProgram program(test::FullSettingsFile());
+  QuietKeys(program);
+  program.sim.Window(program.sim.GetForegroundWindow()).bounds = {10, 10, 400, 300};
+  for (auto _ : state) benchmark::DoNotOptimize(QuietForWindowInFront(program.q));
+}
+BENCHMARK(BM_WindowInFrontTest);
 
 // The tick that finishes a 50-sample stroke to the right ("lr") over 100 commands: the trace,
 // the scan, a RUNPOS read per command with that trace, and the start of the last one.

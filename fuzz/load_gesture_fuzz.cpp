@@ -38,7 +38,7 @@ class Desktop : public quib::fuzz::MemorySettingsSim {
 void Check(quib::Quib& q, quib::fuzz::MemorySettingsSim& sim) {
   const quib::EngineState& e = q.engine;
   if (e.PathLength < 0 || e.PathLength > quib::MaxPathSamples) std::abort();
-  if (e.ActionSource > 4 || e.TraceCode.size() > 9) std::abort();
+  if (e.ActionSource > quib::action_source::ServiceChord || e.TraceCode.size() > 9) std::abort();
   if (!sim.TimerEnabled(quib::TimerId::Timer1)) std::abort();
   for (const quib::fuzz::SettingsWrite& w : sim.writes()) {
     if (w.section != "SYSTEM" || w.key != "LINK") std::abort();

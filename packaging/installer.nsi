@@ -92,6 +92,7 @@ Section "Plimsorvane" SecMain
   File "${STAGE}\win32\images\trace-4.png"
   File "${STAGE}\win32\images\quibini-commands.png"
   File "${STAGE}\win32\images\quibini-system.png"
+  File "${STAGE}\win32\images\monitors.svg"
   SetOutPath "$INSTDIR"
   ; An existing Quib.Ini is the user's: an install over an older version keeps it.
   SetOverwrite off
@@ -160,6 +161,7 @@ Section "Uninstall"
   Delete "$INSTDIR\images\trace-4.png"
   Delete "$INSTDIR\images\quibini-commands.png"
   Delete "$INSTDIR\images\quibini-system.png"
+  Delete "$INSTDIR\images\monitors.svg"
   RMDir "$INSTDIR\images"
   Delete "$SMSTARTUP\Plimsorvane.lnk"
   ; The folder is the installer's alone, whatever language named its shortcuts.

@@ -2,6 +2,9 @@
 # wineserver, all stopped by wine_stop. Wine's own output goes to files in $WINE_LOGS: wineserver
 # and the helper processes it spawns keep inherited pipes open, so a pipe would never close.
 
+# wine_start [two-monitors]: with the argument, the display shows two monitors side by side, the
+# primary 1024 x 768 and an 800 x 600 one to its right: a nested X server with Xinerama, which
+# Wine reads through its 32-bit Xinerama library.
 wine_start() {
   WINE_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/quib-wine.XXXXXX")
   WINE_LOGS=${WINE_LOGS:-$WINE_ROOT/logs}  # gone with the session unless given
@@ -11,7 +14,9 @@ wine_start() {
 
   # -displayfd picks a free display number, so sessions of other users never meet ours.
   exec {displayfd}>"$WINE_ROOT/display"
-  Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp \
+  local screen=1024x768x24
+  [[ ${1:-} == two-monitors ]] && screen=1824x768x24  # room for the nested server's windows
+  Xvfb -displayfd "$displayfd" -screen 0 "$screen" -nolisten tcp \
     >"$WINE_LOGS/xvfb.log" 2>&1 &
   WINE_XVFB_PID=$!
   exec {displayfd}>&-
@@ -21,6 +26,19 @@ wine_start() {
     sleep 0.1
   done
   export DISPLAY=:$(head -n1 "$WINE_ROOT/display")
+  if [[ ${1:-} == two-monitors ]]; then
+    exec {displayfd}>"$WINE_ROOT/nested-display"
+    Xephyr -displayfd "$displayfd" +xinerama -screen 1024x768+0+0 -screen 800x600+1024+0 \
+      -nolisten tcp >"$WINE_LOGS/xephyr.log" 2>&1 &
+    WINE_XEPHYR_PID=$!
+    exec {displayfd}>&-
+    tries=0
+    until [[ -s $WINE_ROOT/nested-display ]]; do
+      ((++tries < 100)) || { echo "Xephyr did not start" >&2; return 1; }
+      sleep 0.1
+    done
+    export DISPLAY=:$(head -n1 "$WINE_ROOT/nested-display")
+  fi
 
   # The prefix must exist before any server runs, or Wine makes a 64-bit one.
   wineboot -i >"$WINE_LOGS/wineboot.log" 2>&1
@@ -39,6 +57,11 @@ wine_stop() {
   if [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]]; then
     wineserver -k >/dev/null 2>&1 || true
     wineserver -w >/dev/null 2>&1 || true
+  fi
+  if [[ -n ${WINE_XEPHYR_PID:-} ]]; then
+    kill "$WINE_XEPHYR_PID" 2>/dev/null || true
+    wait "$WINE_XEPHYR_PID" 2>/dev/null || true
+    WINE_XEPHYR_PID=
   fi
   if [[ -n ${WINE_XVFB_PID:-} ]]; then
     kill "$WINE_XVFB_PID" 2>/dev/null || true

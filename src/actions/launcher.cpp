@@ -48,7 +48,7 @@ void EnterWorkFolder(Quib& q, std::string_view description) {
 
 void LaunchCommand(Quib& q, int index, std::string_view description) {
   ReadLaunchFields(q, index);
-  if (q.system.MODE == 3 && q.engine.ActionSource == 1) {
+  if (q.system.MODE == mode::ToPalette && q.engine.ActionSource == action_source::Gesture) {
     HandOffToPalette(q, description);
     return;
   }
@@ -63,7 +63,7 @@ void LaunchCommand(Quib& q, int index, std::string_view description) {
         q.platform.ShellExecuteFile(kOpen, f.commandLine, f.options, f.workFolder, f.showCommand);
     ShowLaunchFailure(q, result, description);
   }
-  q.engine.ActionSource = 0;
+  q.engine.ActionSource = action_source::None;
 }
 
 }  // namespace quib

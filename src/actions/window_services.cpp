@@ -71,7 +71,7 @@ void RunWindowService(Quib& q, std::uint32_t n) {
       }
       break;
   }
-  q.engine.ActionSource = 0;
+  q.engine.ActionSource = action_source::None;
 }
 
 }  // namespace quib

@@ -114,7 +114,7 @@ void FormCreate(Quib& q) {
   q.PopupReshow = 0;
   e.PathLength = 0;
   e.PathArmed = 0;
-  e.ActionSource = 0;
+  e.ActionSource = action_source::None;
   e.ServiceGesture = 0;
   p.SetTimerEnabled(TimerId::Timer1, true);
   AllocateTrayIconData(q);

@@ -92,27 +92,43 @@ namespace {
 
 class TableChecker {
  public:
-  TableChecker(CheckContext& c, const SystemView& system) : c_(c), system_(system) {}
+  TableChecker(CheckContext& c, const SystemView& system, LoadForecast& forecast)
+      : c_(c), system_(system), forecast_(forecast) {}
 
   // The summary first: what loads, and the chords a gesture is drawn with. The command
   // sections are checked even when the load stops before them, for once the stop is mended.
   void Run() {
     int count = CommandCount(c_);
     if (!system_.loadStopsAt.empty()) {
-      c_.Add(Severity::Info, "table", "", "",
+      c_.Add(Code("table"), "", "",
              "no command loads: the load stops at [SYSTEM] " + system_.loadStopsAt +
                  " with \"範囲ﾁｪｯｸｴﾗｰ\", before the command sections, and the engine stays off");
     } else {
-      c_.Add(Severity::Info, "table", "", "",
-             count == 0
-                 ? "no command loads"
-                 : std::to_string(count) + (count == 1 ? " command loads" : " commands load") +
-                       " (CMD0 to CMD" + std::to_string(count - 1) + ")");
-      Chords();
+      std::string loads = count == 0 ? "no command loads"
+                                     : std::to_string(count) +
+                                           (count == 1 ? " command loads" : " commands load") +
+                                           " (CMD0 to CMD" + std::to_string(count - 1) + ")";
+      // A stop after the table leaves the chords undecoded, and the engine off at start-up.
+      if (system_.stop) {
+        c_.Add(Code("table"), "", "",
+               loads + ", then the load stops with " + c_.Quoted(ShownName(*system_.stop)) +
+                   " and the engine stays off");
+      } else {
+        c_.Add(Code("table"), "", "", loads);
+        Chords();
+      }
     }
     for (int n = 0; n < count; ++n) Command(n);
     Unreachable(count);
     TriggersOff();
+    if (!system_.loadStopsAt.empty()) {
+      forecast_.commands.clear();
+      return;
+    }
+    forecast_.tableLoaded = true;
+    for (int k = 0; k < 8; ++k) {
+      if (slots_[k] >= 0) forecast_.positionSlots[k] = static_cast<std::uint16_t>(slots_[k]);
+    }
   }
 
  private:
@@ -121,33 +137,37 @@ class TableChecker {
       return std::string(quib::ChordChoices[code].meaning) + " (" + std::to_string(code) + ")";
     };
     if (system_.written.TRIGGER1 == 1) {
-      c_.Add(Severity::Info, "chord", "", "SELECTKEY",
+      c_.Add(Code("chord"), "", "SELECTKEY",
              "a command gesture is drawn with " + chord(system_.selectCode) + " held");
     }
     if (system_.written.TRIGGER4 == 1) {
-      c_.Add(Severity::Info, "chord", "", "WINSELECTKEY",
+      c_.Add(Code("chord"), "", "WINSELECTKEY",
              "a window-service gesture is drawn with " + chord(system_.serviceCode) + " held");
     }
   }
   void Command(int n) {
     section_ = "CMD" + std::to_string(n);
     ways_.clear();
+    CommandForecast& entry = forecast_.commands.emplace_back();
+    entry.ACTCODE =
+        c_.Text(section_, kActCode.name, kActCode.defaultText).substr(0, kActCode.byteLimit);
     Position(n);
     Gesture(n);
     std::string description = c_.Text(section_, kDiscription.name, kDiscription.defaultText);
     const std::size_t kept = kDiscription.byteLimit;
     if (description.size() > kept) {
-      c_.Add(Severity::Warning, "value-truncated", section_, "DISCRIPTION",
+      c_.Add(Code("value-truncated"), section_, "DISCRIPTION",
              "the description is " + std::to_string(description.size()) +
                  " bytes and is kept as its first " + std::to_string(kept) + ": " +
                  c_.Quoted(description.substr(0, kept)));
     }
+    entry.DISCRIPTION = description.substr(0, kept);
     Icon(n);
     HotKey(n);
     Show();
     std::string ways;
     for (const std::string& way : ways_) ways += (ways.empty() ? "" : ", ") + way;
-    c_.Add(Severity::Info, "command", section_, "",
+    c_.Add(Code("command"), section_, "",
            c_.Quoted(description.substr(0, kept)) +
                (ways.empty() ? ": nothing starts it" : " starts by " + ways));
   }
@@ -156,13 +176,13 @@ class TableChecker {
     std::optional<std::string> text = c_.Find(section_, "DISPLAYPOS");
     if (!text || text->empty()) return;
     if (text->size() != 1 || (*text)[0] < '1' || (*text)[0] > '8') {
-      c_.Add(Severity::Warning, "displaypos-invalid", section_, "DISPLAYPOS",
+      c_.Add(Code("displaypos-invalid"), section_, "DISPLAYPOS",
              c_.Quoted(*text) + " is not a screen position \"1\" to \"8\": it registers nothing");
       return;
     }
     int k = (*text)[0] - '0';
     if (slots_[k - 1] >= 0) {
-      c_.Add(Severity::Warning, "displaypos-shadowed", section_, "DISPLAYPOS",
+      c_.Add(Code("displaypos-shadowed"), section_, "DISPLAYPOS",
              "position " + std::to_string(k) + " (" + kPositionNames[k - 1] +
                  ") already belongs to CMD" + std::to_string(slots_[k - 1]));
       return;
@@ -180,7 +200,7 @@ class TableChecker {
     if (code == "NONE") {
       // Only the gestures are off: without a gesture trigger that changes nothing.
       if (n == 0 && (system_.written.TRIGGER1 == 1 || system_.written.TRIGGER4 == 1)) {
-        c_.Add(Severity::Warning, "entry0-none", section_, "ACTCODE",
+        c_.Add(Code("entry0-none"), section_, "ACTCODE",
                "CMD0 has no ACTCODE (or NONE): this switches off every gesture, commands and "
                "window services alike");
       }
@@ -188,12 +208,12 @@ class TableChecker {
       return;
     }
     if (std::optional<std::string> why = NeverMatches(code)) {
-      c_.Add(Severity::Warning, "actcode-never-matches", section_, "ACTCODE",
+      c_.Add(Code("actcode-never-matches"), section_, "ACTCODE",
              c_.Quoted(code) + " never matches: " + *why);
       return;
     }
     if (scanEnd_ > 0) {
-      c_.Add(Severity::Warning, "actcode-after-none", section_, "ACTCODE",
+      c_.Add(Code("actcode-after-none"), section_, "ACTCODE",
              "the gesture scan stops at CMD" + std::to_string(scanEnd_) +
                  ", whose ACTCODE is NONE (or missing), so " + c_.Quoted(code) +
                  " never starts this");
@@ -204,7 +224,7 @@ class TableChecker {
     std::optional<std::string> runpos = c_.Find(section_, "RUNPOS");
     unsigned cells = AcceptedCells(runpos.value_or(std::string(kRunPos.defaultText)));
     if (cells == 0) {
-      c_.Add(Severity::Warning, "runpos-refuses-all", section_, "RUNPOS",
+      c_.Add(Code("runpos-refuses-all"), section_, "RUNPOS",
              (runpos ? "RUNPOS " + c_.Quoted(*runpos)
                      : std::string("a missing RUNPOS (\"000000000\")")) +
                  " refuses gestures from every cell of the screen: only a start exactly on a "
@@ -212,8 +232,8 @@ class TableChecker {
     }
     for (const GestureEntry& earlier : earlier_) {
       if (cells == 0 || earlier.code != code || (earlier.cells & cells) != cells) continue;
-      bool asks = system_.written.MODE == 1;
-      c_.Add(asks ? Severity::Info : Severity::Warning, "actcode-shadowed", section_, "ACTCODE",
+      bool asks = system_.written.MODE == mode::Ask;
+      c_.Add(asks ? Code("actcode-after-cancel") : Code("actcode-shadowed"), section_, "ACTCODE",
              "CMD" + std::to_string(earlier.index) + " has the same trace " + c_.Quoted(code) +
                  " and accepts every cell this one does" +
                  (asks ? ": with MODE 1 this starts only after Cancel in CMD" +
@@ -238,15 +258,16 @@ class TableChecker {
     if (!text) return;
     if (*text != "ON") {
       if (SameIgnoringCase(*text, "ON")) {
-        c_.Add(Severity::Warning, "switch-case", section_, "TASKTRAY",
+        c_.Add(Code("switch-case"), section_, "TASKTRAY",
                c_.Quoted(*text) + " counts as off: only \"ON\", in capitals, asks for an icon");
       }
       return;
     }
     icons_.push_back(section_);
     if (system_.written.TRIGGER5 != 1) return;
+    forecast_.commands.back().icon = n != 99;
     if (n == 99) {
-      c_.Add(Severity::Warning, "tray-no-icon", section_, "TASKTRAY",
+      c_.Add(Code("tray-no-icon"), section_, "TASKTRAY",
              "icon ids end at 99, which belongs to CMD98: CMD99 gets no icon");
       return;
     }
@@ -257,8 +278,9 @@ class TableChecker {
     std::optional<std::string> text = c_.Find(section_, "HOTKEY");
     if (!text || text->empty()) return;
     quib::ShortCut key = quib::ParseShortCutText(*text, c_.environment().keyNames);
+    forecast_.commands.back().hotKey = key;
     if (key.code == 0) {
-      c_.Add(Severity::Warning, "hotkey-invalid", section_, "HOTKEY",
+      c_.Add(Code("hotkey-invalid"), section_, "HOTKEY",
              c_.Quoted(*text) +
                  " is not a shortcut text (modifiers such as \"Ctrl+\", \"Alt+\", "
                  "\"Shift+\" or \"^\", then one key name): no hot key");
@@ -266,12 +288,12 @@ class TableChecker {
     }
     // The load requires Ctrl and Alt up for such a key, so it fires on the bare key.
     if (!key.ctrl && !key.alt) {
-      c_.Add(Severity::Warning, "hotkey-no-modifier", section_, "HOTKEY",
+      c_.Add(Code("hotkey-no-modifier"), section_, "HOTKEY",
              c_.Quoted(*text) + " has neither Ctrl nor Alt: it fires whenever that key is pressed" +
                  (key.shift ? " with Shift" : "") + " in any program, even while typing");
     }
     if (n == 99) {
-      c_.Add(Severity::Warning, "hotkey-invalid", section_, "HOTKEY",
+      c_.Add(Code("hotkey-cmd99"), section_, "HOTKEY",
              "CMD99 never starts by hot key: 99 is the mark for no hot-key command");
       return;
     }
@@ -279,7 +301,7 @@ class TableChecker {
     for (const HotKeyEntry& earlier : hotKeyEntries_) {
       if (earlier.key.code == key.code && earlier.key.ctrl == key.ctrl &&
           earlier.key.shift == key.shift && earlier.key.alt == key.alt) {
-        c_.Add(Severity::Warning, "hotkey-duplicate", section_, "HOTKEY",
+        c_.Add(Code("hotkey-duplicate"), section_, "HOTKEY",
                c_.Quoted(*text) + " is also the hot key of CMD" + std::to_string(earlier.index) +
                    ": both start, again on every tick while the keys are held");
         break;
@@ -294,7 +316,7 @@ class TableChecker {
     if (!text) return;
     for (std::string_view name : {"SW_SHOW", "SW_SHOWMAXIMIZED", "SW_SHOWMINIMIZED"}) {
       if (*text != name && SameIgnoringCase(*text, name)) {
-        c_.Add(Severity::Warning, "switch-case", section_, "CMDSHOW",
+        c_.Add(Code("switch-case"), section_, "CMDSHOW",
                c_.Quoted(*text) + " is not " + std::string(name) +
                    " (case counts): the program starts with SW_SHOW");
       }
@@ -305,7 +327,7 @@ class TableChecker {
     for (const OutlineSection& s : c_.outline()) {
       std::optional<int> n = CommandIndex(s.name);
       if (!n || *n < count || *n > 99) continue;
-      c_.Add(Severity::Warning, "unreachable-section", s.name, "",
+      c_.Add(Code("unreachable-section"), s.name, "",
              *n == count ? "it has neither DISCRIPTION nor CMDLINE, so the command table ends "
                            "here: it and every later section are not loaded"
                          : "it comes after the end of the command table (CMD" +
@@ -317,7 +339,7 @@ class TableChecker {
     if (users.empty() || Trigger(trigger) == 1) return;
     std::string list;
     for (const std::string& s : users) list += (list.empty() ? "" : ", ") + s;
-    c_.Add(Severity::Warning, "trigger-off", "SYSTEM", "TRIGGER" + std::to_string(trigger),
+    c_.Add(Code("trigger-off"), "SYSTEM", "TRIGGER" + std::to_string(trigger),
            "TRIGGER" + std::to_string(trigger) + " is not 1, so the " + what + " of " + list +
                " do nothing");
   }
@@ -338,6 +360,7 @@ class TableChecker {
 
   CheckContext& c_;
   const SystemView& system_;
+  LoadForecast& forecast_;
   std::string section_;
   std::vector<std::string> ways_;
   int slots_[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
@@ -349,8 +372,8 @@ class TableChecker {
 
 }  // namespace
 
-void CheckCommandTable(CheckContext& c, const SystemView& system) {
-  TableChecker(c, system).Run();
+void CheckCommandTable(CheckContext& c, const SystemView& system, LoadForecast& forecast) {
+  TableChecker(c, system, forecast).Run();
 }
 
 }  // namespace quib::check

@@ -7,34 +7,6 @@
 namespace quib::check {
 namespace {
 
-// The length of the UTF-8 sequence at the start of bytes, or 0 where none starts.
-std::size_t Utf8SequenceAt(std::string_view bytes) {
-  const auto lead = static_cast<unsigned char>(bytes[0]);
-  std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (lead >= 0xF5 || length == 0 || bytes.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
-
-// Text in UTF-8 with at least one character of three bytes, as Japanese is: code page 932 text
-// is almost never that.
-bool LooksLikeUtf8(std::string_view bytes) {
-  bool wide = false;
-  for (std::size_t i = 0; i < bytes.size();) {
-    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t length = Utf8SequenceAt(bytes.substr(i));
-    if (length == 0) return false;
-    wide = wide || length >= 3;
-    i += length;
-  }
-  return wide;
-}
-
 // Control bytes that no settings file holds: a NUL, or any below a space but the line breaks,
 // tab, VT and FF the reader takes as blanks, and the Ctrl+Z an old editor puts at the end.
 std::size_t BinaryBytes(std::string_view bytes) {
@@ -73,38 +45,42 @@ std::vector<LineName> LineNames(std::string_view text) {
 }  // namespace
 
 void CheckEncoding(CheckContext& c, std::string_view fileBytes, const quib::Cp932Text& text) {
-  switch (quib::EncodingOf(fileBytes)) {
+  const quib::FileEncoding encoding = quib::EncodingOf(fileBytes);
+  switch (encoding) {
     case quib::FileEncoding::Utf16Le:
-    case quib::FileEncoding::Utf16Be: {
-      c.Add(Severity::Info, "utf16-file", "", "",
-            "the file is UTF-16; the program reads its texts in code page 932 and writes it "
-            "back in UTF-16");
+    case quib::FileEncoding::Utf16Be:
+    case quib::FileEncoding::Utf8Signature: {
+      if (encoding == quib::FileEncoding::Utf8Signature) {
+        c.Add(Code("utf8-signature"), "", "",
+              "the file is UTF-8 with its mark; the program reads its texts in code page 932 and "
+              "writes it back in UTF-8 with the mark");
+      } else {
+        c.Add(Code("utf16-file"), "", "",
+              "the file is UTF-16; the program reads its texts in code page 932 and writes it "
+              "back in UTF-16");
+      }
       const std::vector<LineName> names = LineNames(text.text);
       for (std::size_t line : text.lossyLines) {
         const LineName& at = names[line];
-        c.Add(Severity::Warning, "character-lost", at.section, at.key,
+        c.Add(Code("character-lost"), at.section, at.key,
               "line " + std::to_string(line + 1) +
                   " holds a character that code page 932 cannot spell; the program reads it "
                   "as \"?\"");
       }
       return;
     }
-    case quib::FileEncoding::Utf8Signature:
-      c.Add(Severity::Warning, "utf8-file", "", "",
-            "the file is UTF-8 (it starts with a UTF-8 signature); the program reads its bytes "
-            "as code page 932, so every text beyond ASCII will show garbled: save it as "
-            "Shift_JIS");
-      break;
     case quib::FileEncoding::Cp932:
-      if (LooksLikeUtf8(fileBytes)) {
-        c.Add(Severity::Warning, "utf8-file", "", "",
-              "the file looks like UTF-8; the program reads its bytes as code page 932, so "
-              "every text beyond ASCII will show garbled: save it as Shift_JIS");
+      // Notepad saves a new file so; its bytes are never guessed at, only pointed out.
+      if (quib::LooksLikeUtf8(fileBytes)) {
+        c.Add(Code("utf8-file"), "", "",
+              "the file looks like UTF-8 without its mark; the program reads its bytes as code "
+              "page 932, so every text beyond ASCII shows garbled: save it again as \"UTF-8 "
+              "with BOM\" (Notepad: Save As, Encoding) or as \"ANSI\" (Shift_JIS)");
       }
       break;
   }
   if (std::size_t binary = BinaryBytes(fileBytes)) {
-    c.Add(Severity::Warning, "binary-content", "", "",
+    c.Add(Code("binary-content"), "", "",
           "the file holds " + std::to_string(binary) +
               " control bytes that no text holds; is it a settings file?");
   }

@@ -40,7 +40,7 @@ void UnknownKeys(CheckContext& c, const OutlineSection& s, const Keys& known) {
         break;
       }
     }
-    c.Add(Severity::Warning, "unknown-key", ShownName(s.name), ShownName(key.name), message);
+    c.Add(Code("unknown-key"), ShownName(s.name), ShownName(key.name), message);
   }
 }
 
@@ -51,7 +51,7 @@ void CheckNames(CheckContext& c) {
     return SameName(s.name, "SYSTEM") || CommandIndex(s.name);
   });
   if (!readable) {
-    c.Add(Severity::Warning, "nothing-read", "", "",
+    c.Add(Code("nothing-read"), "", "",
           "the file has neither [SYSTEM] nor a command section [CMD0] to [CMD99]: the program "
           "runs on its defaults, with no command");
   }
@@ -61,12 +61,12 @@ void CheckNames(CheckContext& c) {
     } else if (CommandIndex(s.name)) {
       UnknownKeys(c, s, quib::CommandKeys);
     } else {
-      c.Add(Severity::Warning, "unknown-section", ShownName(s.name), "",
+      c.Add(Code("unknown-section"), ShownName(s.name), "",
             "the program reads only [SYSTEM] and [CMD0] to [CMD99]");
     }
     for (const OutlineKey& key : s.keys) {
       if (key.valueBytes > quib::TextValueBytes) {
-        c.Add(Severity::Warning, "value-truncated", ShownName(s.name), ShownName(key.name),
+        c.Add(Code("value-truncated"), ShownName(s.name), ShownName(key.name),
               "the value is " + std::to_string(key.valueBytes) +
                   " bytes; the program reads its first " + std::to_string(quib::TextValueBytes));
       }

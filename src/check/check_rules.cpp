@@ -49,15 +49,24 @@ std::string ShownName(std::string_view cp932) {
   return std::string(cp932.substr(0, cut)) + "... (" + std::to_string(cp932.size()) + " bytes)";
 }
 
-std::vector<Finding> CheckSettings(const std::string& bytes, const CheckEnvironment& environment) {
+CheckResult CheckFile(const std::string& bytes, const CheckEnvironment& environment) {
   // A UTF-16 file is checked in code page 932, as the program reads it.
   const Cp932Text text = ReadableText(bytes, environment.codec);
   CheckContext c(text.text, environment);
   CheckEncoding(c, bytes, text);
   CheckNames(c);
+  CheckResult result;
   SystemView system = CheckSystemSection(c);
-  CheckCommandTable(c, system);
-  return c.TakeFindings();
+  result.load.system = system.loaded;
+  result.load.derived = system.derived;
+  result.load.stop = system.stop;
+  CheckCommandTable(c, system, result.load);
+  result.findings = c.TakeFindings();
+  return result;
+}
+
+std::vector<Finding> CheckSettings(const std::string& bytes, const CheckEnvironment& environment) {
+  return CheckFile(bytes, environment).findings;
 }
 
 }  // namespace quib::check

@@ -9,15 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "check/finding_codes.h"
 #include "check/ini_outline.h"
+#include "platform/input.h"
 #include "platform/portable/cp932_codec.h"
 #include "platform/portable/ini_document.h"
 #include "platform/portable/settings_document.h"
+#include "quib/command_state.h"
 #include "quib/settings_state.h"
 
 namespace quib::check {
-
-enum class Severity { Error, Warning, Info };
 
 struct Finding {
   Severity severity = Severity::Info;
@@ -36,7 +37,32 @@ struct CheckEnvironment {
   KeyNames keyNames;
 };
 
-// The findings in file order: the [SYSTEM] keys, then the command table.
+// What the check says a start-up load of the file leaves: what the findings explain, in the
+// program's terms, so that tests can hold it against the load itself.
+struct CommandForecast {
+  std::string ACTCODE, DISCRIPTION;  // as the table keeps them
+  ShortCut hotKey;                   // code 0: none
+  bool icon = false;                 // it gets a notification-area icon of its own
+};
+
+struct LoadForecast {
+  SystemSettings system;
+  DerivedSettings derived;
+  bool tableLoaded = false;               // false when the load stops before the table
+  std::vector<CommandForecast> commands;  // the table
+  std::uint16_t positionSlots[8] = {NoCommand, NoCommand, NoCommand, NoCommand,
+                                    NoCommand, NoCommand, NoCommand, NoCommand};
+  std::optional<std::string> stop;  // the error text the load stops with
+};
+
+struct CheckResult {
+  std::vector<Finding> findings;  // in file order: the [SYSTEM] keys, then the command table
+  LoadForecast load;
+};
+
+CheckResult CheckFile(const std::string& bytes, const CheckEnvironment& environment);
+
+// The findings alone.
 std::vector<Finding> CheckSettings(const std::string& bytes, const CheckEnvironment& environment);
 
 // The values of [SYSTEM] as a start-up load leaves them, and where it stops.
@@ -47,7 +73,8 @@ struct SystemView {
   // it will work once the stop is mended.
   SystemSettings written;
   std::int32_t selectCode = 0, serviceCode = 0;  // the chords decoded from what is written
-  std::string loadStopsAt;  // the [SYSTEM] key whose range error stops the load, if any
+  std::string loadStopsAt;          // the [SYSTEM] key whose range error stops the load, if any
+  std::optional<std::string> stop;  // the error text the load stops with, before or after
 };
 
 // Shared by the rule files.
@@ -70,10 +97,9 @@ class CheckContext {
   // A setting text in double quotes, in UTF-8.
   std::string Quoted(std::string_view cp932) const;
 
-  void Add(Severity severity, std::string code, std::string section, std::string key,
-           std::string message) {
-    findings_.push_back(
-        {severity, std::move(code), std::move(section), std::move(key), std::move(message)});
+  void Add(const FindingCode& code, std::string section, std::string key, std::string message) {
+    findings_.push_back({code.severity, std::string(code.name), std::move(section), std::move(key),
+                         std::move(message)});
   }
   std::vector<Finding> TakeFindings() { return std::move(findings_); }
 
@@ -85,7 +111,8 @@ class CheckContext {
 };
 
 SystemView CheckSystemSection(CheckContext& c);
-void CheckCommandTable(CheckContext& c, const SystemView& system);
+// Fills the forecast's table when the load reaches it.
+void CheckCommandTable(CheckContext& c, const SystemView& system, LoadForecast& forecast);
 void CheckNames(CheckContext& c);
 // fileBytes as stored; text as the program reads them.
 void CheckEncoding(CheckContext& c, std::string_view fileBytes, const Cp932Text& text);

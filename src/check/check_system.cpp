@@ -6,7 +6,9 @@
 #include "check/check_rules.h"
 #include "engine/trigger_chord.h"
 #include "quib/quib.h"
+#include "quib/texts.h"
 #include "settings/integer_syntax.h"
+#include "settings/program_names.h"
 #include "settings/settings_file.h"
 #include "settings/settings_schema.h"
 #include "settings/system_rules.h"
@@ -22,7 +24,7 @@ constexpr const SystemKey& kWinSelectKey = SystemKeyNamed("WINSELECTKEY");
 constexpr std::int32_t kLongInterval = 3000;
 
 constexpr std::string_view kStopsTheLoad =
-    "the load stops here with \"範囲ﾁｪｯｸｴﾗｰ\": later settings keep their defaults, no command "
+    "the load stops here with \"範囲ﾁｪｯｸｴﾗｰ\": later settings keep the values they had, no command "
     "loads, and at start-up the engine stays off";
 constexpr std::string_view kStopsAfterCommands =
     " after the commands are loaded, and at start-up the engine stays off";
@@ -44,11 +46,11 @@ std::int32_t ReadInteger(CheckContext& c, const SystemKey& key) {
                                (key.screenDefault == ScreenDefault::None ? "" : " (the screen)") +
                                " is used";
   if (LooksDecimal(*text)) {
-    c.Add(Severity::Warning, "integer-out-of-range", std::string(kSystem), std::string(key.name),
+    c.Add(Code("integer-out-of-range"), std::string(kSystem), std::string(key.name),
           c.Quoted(ShownName(*text)) +
               " is outside the integers the program reads, -2147483647 to 2147483647" + fallback);
   } else {
-    c.Add(Severity::Warning, "malformed-integer", std::string(kSystem), std::string(key.name),
+    c.Add(Code("malformed-integer"), std::string(kSystem), std::string(key.name),
           c.Quoted(ShownName(*text)) + " is not an integer" + fallback);
   }
   return key.defaultInteger;
@@ -71,23 +73,23 @@ void SayOutcome(CheckContext& c, const SystemKey& key, std::int32_t read, const 
   switch (r.outcome) {
     case Outcome::StopsLoad:
       if (key.rule.stage == Stage::Read) {
-        c.Add(Severity::Error, "range-error", section, name,
+        c.Add(Code("range-error"), section, name,
               value + " is outside " + Range(key.rule) + "; " + std::string(kStopsTheLoad));
       } else {
-        c.Add(Severity::Error, "range-error-after-commands", section, name,
+        c.Add(Code("range-error-after-commands"), section, name,
               value + " is outside " + Range(key.rule) + ": the load ends with \"範囲ﾁｪｯｸｴﾗｰ\"" +
                   std::string(kStopsAfterCommands));
       }
       return;
     case Outcome::LowBitsKept:
       c.Add(
-          Severity::Warning, "low-bits-kept", section, name,
+          Code("low-bits-kept"), section, name,
           value + " is stored as its low 8 bits, " + std::to_string(r.value) +
               (IsSwitch(key.value) ? r.value == 1 ? ", which counts as on" : ", which counts as off"
                                    : ""));
       return;
     case Outcome::Ignored:
-      c.Add(Severity::Warning, "value-ignored", section, name,
+      c.Add(Code("value-ignored"), section, name,
             value + " is outside " + Range(key.rule) +
                 ", so it is ignored: what it sets keeps the value it had, at start-up 0" +
                 (key.choices.empty() ? "" : " (" + std::string(key.choices[0].meaning) + ")"));
@@ -97,12 +99,11 @@ void SayOutcome(CheckContext& c, const SystemKey& key, std::int32_t read, const 
       break;
   }
   if (key.value == ValueKind::Switch && r.value > 1) {
-    c.Add(Severity::Warning, "switch-value", section, name,
-          value + " counts as off: a switch is on only at 1");
+    c.Add(Code("switch-value"), section, name, value + " counts as off: a switch is on only at 1");
   } else if (key.value == ValueKind::Choice && !IsChoice(key, r.value)) {
-    c.Add(Severity::Warning, "choice-unknown", section, name,
-          value + " is none of the values " + std::to_string(key.min) + " to " +
-              std::to_string(key.max) + " that mean something: it does nothing");
+    c.Add(Code("choice-unknown"), section, name,
+          value + " is none of the key's choices, " + std::to_string(key.min) + " to " +
+              std::to_string(key.max));
   }
 }
 
@@ -112,9 +113,36 @@ void TextSwitch(CheckContext& c, const SystemKey& key) {
   if (!text || *text == "ON" || text->size() != 2) return;
   if (std::toupper(static_cast<unsigned char>((*text)[0])) == 'O' &&
       std::toupper(static_cast<unsigned char>((*text)[1])) == 'N') {
-    c.Add(Severity::Warning, "switch-case", std::string(kSystem), std::string(key.name),
+    c.Add(Code("switch-case"), std::string(kSystem), std::string(key.name),
           c.Quoted(*text) + " counts as off: only \"ON\", in capitals, switches it on");
   }
+}
+
+// Each name must be an executable's file name, as the window in front is matched by that alone.
+void ProgramNames(CheckContext& c, const SystemKey& key, std::string_view list) {
+  ForEachProgramName(list, [&](std::string_view name) {
+    const std::string quoted = c.Quoted(ShownName(name));
+    switch (FaultOf(name)) {
+      case ProgramNameFault::Path:
+        c.Add(Code("program-name-path"), std::string(kSystem), std::string(key.name),
+              quoted +
+                  " is a path: write the program's file name alone, such as \"game.exe\"; "
+                  "as written it never matches a program");
+        return;
+      case ProgramNameFault::BadCharacter:
+        c.Add(Code("program-name-invalid"), std::string(kSystem), std::string(key.name),
+              quoted + " holds a character no file name can hold, so it never matches a program");
+        return;
+      case ProgramNameFault::NoExtension:
+        c.Add(Code("program-name-no-extension"), std::string(kSystem), std::string(key.name),
+              quoted +
+                  " has no extension: the whole file name is compared, such as "
+                  "\"game.exe\", so it never matches a program");
+        return;
+      case ProgramNameFault::None:
+        return;
+    }
+  });
 }
 
 // A text key of the strict syntax: no whole number stops the load after the commands.
@@ -122,7 +150,7 @@ std::optional<std::int32_t> StrictText(CheckContext& c, const SystemKey& key,
                                        const std::string& text) {
   RuleResult r = ApplyStrict(key.rule, text);
   if (r.outcome == Outcome::NotAnInteger) {
-    c.Add(Severity::Error, "not-integer", std::string(kSystem), std::string(key.name),
+    c.Add(Code("not-integer"), std::string(kSystem), std::string(key.name),
           c.Quoted(ShownName(text)) +
               " is not a whole number (the 0x form is not accepted here): the load ends with " +
               c.Quoted(ShownName(FormatText(text::NotAnInteger, text))) +
@@ -137,21 +165,21 @@ std::optional<std::int32_t> StrictText(CheckContext& c, const SystemKey& key,
 void Advise(CheckContext& c, const SystemSettings& s, std::optional<std::int32_t> nutral) {
   const std::string section(kSystem);
   if (nutral == 0) {
-    c.Add(Severity::Warning, "nutral-below-one", section, "NUTRAL",
+    c.Add(Code("nutral-below-one"), section, "NUTRAL",
           "0 is read as 1: the neutral square is empty and every sample off the centre lines "
           "counts");
   } else if (nutral && *nutral < 0) {
     // The engine replaces only 0: a negative divisor puts the square's edges outside the box.
-    c.Add(Severity::Warning, "nutral-negative", section, "NUTRAL",
+    c.Add(Code("nutral-negative"), section, "NUTRAL",
           std::to_string(*nutral) +
               " is negative: the neutral square then covers the whole gesture, so every trace "
               "is empty and no gesture starts a command or a window service");
   }
   if (s.INTERVAL == 0) {
-    c.Add(Severity::Warning, "interval-zero", section, "INTERVAL",
+    c.Add(Code("interval-zero"), section, "INTERVAL",
           "0 stops the polling tick: no gesture, hot key or screen position works");
   } else if (s.INTERVAL > kLongInterval) {
-    c.Add(Severity::Warning, "interval-long", section, "INTERVAL",
+    c.Add(Code("interval-long"), section, "INTERVAL",
           std::to_string(s.INTERVAL) +
               " ms between polling ticks: a gesture takes one sample per tick, so keys and "
               "strokes must be held for many seconds, and a hot key may be missed");
@@ -164,7 +192,7 @@ void RightButtonChord(CheckContext& c, std::string_view key, std::int32_t code, 
   TriggerChord chord;
   DecodeTriggerChord(code, chord);
   if (!used || (chord.held[0] != vk::RButton && chord.held[1] != vk::RButton)) return;
-  c.Add(Severity::Warning, "chord-right-button", std::string(kSystem), std::string(key),
+  c.Add(Code("chord-right-button"), std::string(kSystem), std::string(key),
         std::to_string(code) + " (" + std::string(ChordChoices[code].meaning) +
             ") holds the right button, and TRIGGER3 is 1: a gesture begun at a screen corner "
             "or edge also starts that position's command; both fire");
@@ -180,7 +208,7 @@ void RunRegion(CheckContext& c, const SystemSettings& s) {
     const std::int32_t a = StoredInteger(s, *FindSystemKey(low));
     const std::int32_t b = StoredInteger(s, *FindSystemKey(high));
     if (a <= b) continue;
-    c.Add(Severity::Warning, "run-region-empty", std::string(kSystem), std::string(high),
+    c.Add(Code("run-region-empty"), std::string(kSystem), std::string(high),
           std::string(low) + " " + std::to_string(a) + " is greater than " + std::string(high) +
               " " + std::to_string(b) +
               ": with RUN \"ON\" the run region is empty, so no gesture is armed");
@@ -194,12 +222,19 @@ SystemView CheckSystemSection(CheckContext& c) {
   SystemSettings& written = view.written;
   std::optional<std::int32_t> nutral;
   bool stopped = false;
+  std::optional<std::string> lateStop;  // the first rule that stops the load after the commands
   for (const SystemKey& key : SystemKeys) {
     if (key.value == ValueKind::Written) continue;
     if (key.kind == KeyKind::Text) {
       std::string text = c.Text(kSystem, key.name, key.defaultText);
-      if (key.rule.syntax == Syntax::Strict) nutral = StrictText(c, key, text);
+      if (key.rule.syntax == Syntax::Strict) {
+        nutral = StrictText(c, key, text);
+        if (!nutral && !stopped && !lateStop) {
+          lateStop = FormatText(text::NotAnInteger, text);
+        }
+      }
       if (IsSwitch(key.value)) TextSwitch(c, key);
+      if (key.value == ValueKind::ProgramNames) ProgramNames(c, key, text);
       if (!stopped) StoreText(view.loaded, key, text);
       StoreText(written, key, std::move(text));
       continue;
@@ -212,16 +247,19 @@ SystemView CheckSystemSection(CheckContext& c) {
     if (stopped) continue;
     if (r.outcome == Outcome::StopsLoad && key.rule.stage == Stage::Read) {
       view.loadStopsAt = key.name;
+      view.stop = std::string(text::RangeCheckError);
       stopped = true;
       continue;
     }
+    if (r.outcome == Outcome::StopsLoad && !lateStop) lateStop = std::string(text::RangeCheckError);
     StoreInteger(view.loaded, key, kept);
   }
   if (!stopped) {
+    view.stop = lateStop;
     try {
       DeriveSystemValues(view.loaded, view.derived);
     } catch (const QuibError&) {
-      // Said above, at its key.
+      // Said above, at its key, and in view.stop.
     }
   }
   Advise(c, written, nutral);
@@ -233,7 +271,7 @@ SystemView CheckSystemSection(CheckContext& c) {
   const std::int32_t select = view.selectCode = chord(kSelectKey);
   const std::int32_t service = view.serviceCode = chord(kWinSelectKey);
   if (select == service && written.TRIGGER1 == 1 && written.TRIGGER4 == 1) {
-    c.Add(Severity::Warning, "same-chords", std::string(kSystem), "WINSELECTKEY",
+    c.Add(Code("same-chords"), std::string(kSystem), "WINSELECTKEY",
           "SELECTKEY and WINSELECTKEY name the same chord, " + std::to_string(select) +
               ": with TRIGGER4 on, every gesture counts as a service gesture and no command "
               "starts by gesture");

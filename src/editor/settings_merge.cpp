@@ -31,9 +31,11 @@ bool IsBlank(const std::string& bytes) {
 
 // For each command of base, the one of file it became: equal commands in the longest common
 // order are the same, and between two of them the others pair up in order; nullopt where
-// the file has fewer, which the file deleted.
+// the file has fewer, which the file deleted. Of equal commands, one the window deleted is
+// taken as the one the file deleted too, so that a copy the window kept stays.
 std::vector<std::optional<std::size_t>> Align(const std::vector<Command>& base,
-                                              const std::vector<Command>& file) {
+                                              const std::vector<Command>& file,
+                                              const std::vector<bool>& shown) {
   const std::size_t n = base.size(), m = file.size();
   std::vector<std::size_t> common((n + 1) * (m + 1), 0);
   auto at = [&](std::size_t i, std::size_t j) -> std::size_t& { return common[i * (m + 1) + j]; };
@@ -48,7 +50,8 @@ std::vector<std::optional<std::size_t>> Align(const std::vector<Command>& base,
     while (gapBase < endBase && gapFile < endFile) match[gapBase++] = gapFile++;
   };
   while (i < n && j < m) {
-    if (base[i] == file[j] && at(i, j) == at(i + 1, j + 1) + 1) {
+    if (base[i] == file[j] && at(i, j) == at(i + 1, j + 1) + 1 &&
+        (shown[i] || at(i + 1, j) < at(i, j))) {
       pairGap(i, j);
       match[i] = j;
       gapBase = ++i;
@@ -105,11 +108,15 @@ class Merge {
   std::optional<std::vector<Command>> commands() {
     const std::vector<Command> base = LoadedTable(window_.document());
     fileTable_ = LoadedTable(file_);
-    const std::vector<std::optional<std::size_t>> match = Align(base, fileTable_);
     std::vector<std::optional<std::size_t>> shownAt(base.size());
+    std::vector<bool> shown(base.size(), false);
     for (std::size_t p = 0; p < window_.commandCount(); ++p) {
-      if (std::optional<std::size_t> k = window_.LoadedAs(p)) shownAt[*k] = p;
+      if (std::optional<std::size_t> k = window_.LoadedAs(p)) {
+        shownAt[*k] = p;
+        shown[*k] = true;
+      }
     }
+    const std::vector<std::optional<std::size_t>> match = Align(base, fileTable_, shown);
     std::vector<std::optional<std::size_t>> fromBase(fileTable_.size());
     std::vector<std::optional<Command>> merged(base.size());
     for (std::size_t k = 0; k < base.size(); ++k) {

@@ -4,7 +4,8 @@
 
 namespace quib::editor {
 
-// The model edits code page 932 bytes; a UTF-16 file written byte by byte would be lost.
+// The model edits code page 932 bytes; a UTF-16 file written byte by byte would be lost, and a
+// UTF-8 one would take code page 932 bytes among its own.
 FileRefusal RefusalOf(const FileRead& read) {
   switch (read.state) {
     case ReadState::Missing:
@@ -20,6 +21,7 @@ FileRefusal RefusalOf(const FileRead& read) {
   if (encoding == FileEncoding::Utf16Le || encoding == FileEncoding::Utf16Be) {
     return FileRefusal::Utf16;
   }
+  if (encoding == FileEncoding::Utf8Signature) return FileRefusal::Utf8Signature;
   return FileRefusal::None;
 }
 

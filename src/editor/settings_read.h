@@ -13,7 +13,7 @@ struct FileRead {
   std::string bytes;
 };
 
-enum class FileRefusal { None, Unreadable, TooLarge, Utf16 };
+enum class FileRefusal { None, Unreadable, TooLarge, Utf16, Utf8Signature };
 
 // Why the window cannot take the file; None for a file it edits (a missing one is empty).
 FileRefusal RefusalOf(const FileRead& read);

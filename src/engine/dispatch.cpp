@@ -67,7 +67,7 @@ void RunSelectionGesture(Quib& q) {
     if (trace.empty() || trace != entry.ACTCODE || CheckRunPos(q, i) != 1) continue;
     const std::string description = ReadDescription(q, i);
     answered = true;
-    if (q.system.MODE == 1) {
+    if (q.system.MODE == mode::Ask) {
       GateClosed gate(q.engine);
       if (!ConfirmRun(q, description)) continue;
       LaunchCommand(q, i, description);

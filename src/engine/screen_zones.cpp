@@ -2,32 +2,53 @@
 
 #include "actions/launcher.h"
 #include "engine/trigger_chord.h"
+#include "engine/window_in_front.h"
 #include "quib/quib.h"
 
 namespace quib {
 namespace {
 
-// Whether (x, y) is in the zone of slot 1..8 on a w x h screen; on a screen one pixel wide or
-// tall several zones hold at once, so the slots are tested in order.
-bool InZone(int slot, Point pt, std::int32_t w, std::int32_t h) {
-  const bool left = pt.x == 0, right = pt.x == w - 1, top = pt.y == 0, bottom = pt.y == h - 1;
+// Which of the outermost rows and columns the pointer is on.
+struct Edges {
+  bool left = false, right = false, top = false, bottom = false;
+};
+
+// The primary screen's, whatever lies beyond them.
+Edges PrimaryScreenEdges(Platform& p, Point pt) {
+  const std::int32_t w = p.ScreenWidth(), h = p.ScreenHeight();
+  return {pt.x == 0, pt.x == w - 1, pt.y == 0, pt.y == h - 1};
+}
+
+// The monitor's under the pointer, each only where no monitor lies beyond it: there the pointer
+// stops, where across a shared border it would pass on to the next monitor.
+Edges MonitorEdges(Platform& p, Point pt) {
+  const std::optional<Rect> m = p.MonitorAt(pt);
+  if (!m) return {};
+  auto stops = [&](bool onBorder, Point beyond) { return onBorder && !p.MonitorAt(beyond); };
+  return {stops(pt.x == m->left, {pt.x - 1, pt.y}), stops(pt.x == m->right - 1, {pt.x + 1, pt.y}),
+          stops(pt.y == m->top, {pt.x, pt.y - 1}), stops(pt.y == m->bottom - 1, {pt.x, pt.y + 1})};
+}
+
+// Whether the pointer is in the zone of slot 1..8; on a screen one pixel wide or tall several
+// zones hold at once, so the slots are tested in order.
+bool InZone(int slot, const Edges& at) {
   switch (slot) {
     case 1:
-      return left && top;
+      return at.left && at.top;
     case 2:
-      return top && !left && !right;
+      return at.top && !at.left && !at.right;
     case 3:
-      return top && right;
+      return at.top && at.right;
     case 4:
-      return left && !top && !bottom;
+      return at.left && !at.top && !at.bottom;
     case 5:
-      return right && !top && !bottom;
+      return at.right && !at.top && !at.bottom;
     case 6:
-      return left && bottom;
+      return at.left && at.bottom;
     case 7:
-      return bottom && !left && !right;
+      return at.bottom && !at.left && !at.right;
     case 8:
-      return right && bottom;
+      return at.right && at.bottom;
   }
   return false;
 }
@@ -38,22 +59,32 @@ bool Contains(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2
 
 }  // namespace
 
+// The window in front is asked once per press, as the button goes down; a press that ends
+// while the tick is not watching (a box open, the sleep) counts as going on.
 void RunScreenEdgeStage(Quib& q) {
   Platform& p = q.platform;
   EngineState& e = q.engine;
-  if (!KeyHeld(p, vk::RButton)) return;
+  if (!KeyHeld(p, vk::RButton)) {
+    e.cornerPressTest = FrontTest::Untested;
+    return;
+  }
+  if (e.cornerPressTest == FrontTest::Untested) {
+    e.cornerPressTest = QuietForWindowInFront(q) ? FrontTest::Quiet : FrontTest::Active;
+  }
+  if (e.cornerPressTest == FrontTest::Quiet) return;
   e.CursorPoint = p.GetCursorPos();
-  const std::int32_t w = p.ScreenWidth(), h = p.ScreenHeight();
+  const Edges at = q.system.MONITORS == 1 ? MonitorEdges(p, e.CursorPoint)
+                                          : PrimaryScreenEdges(p, e.CursorPoint);
   for (int slot = 1; slot <= 8; ++slot) {
     const std::uint16_t command = q.commands.PositionSlots[slot - 1];
     // The loader writes command indices or NoCommand, the only value beyond the table.
-    if (!InZone(slot, e.CursorPoint, w, h) || command >= CommandSlots) continue;
-    e.ActionSource = 3;
+    if (!InZone(slot, at) || command >= CommandSlots) continue;
+    e.ActionSource = action_source::ScreenZone;
     LaunchCommand(q, command, q.commands.entries[command].DISCRIPTION);
     p.Sleep(500);
     break;
   }
-  e.ActionSource = 0;
+  e.ActionSource = action_source::None;
 }
 
 void ApplyStartRegionRule(Quib& q) {

@@ -6,6 +6,7 @@
 #include "engine/trace_code.h"
 #include "engine/trace_display.h"
 #include "engine/trigger_chord.h"
+#include "engine/window_in_front.h"
 #include "quib/quib.h"
 #include "settings/settings_file.h"
 #include "shell/tray_icon.h"
@@ -31,6 +32,7 @@ bool HotKeyComplete(Input& p, const CommandEntry& entry) {
 }
 
 // A hot key starts its command once per press: the index is remembered until the chord breaks.
+// A press the window in front keeps quiet is remembered the same way, so it starts nothing later.
 void RunHotKeyStage(Quib& q) {
   Platform& p = q.platform;
   EngineState& e = q.engine;
@@ -38,11 +40,16 @@ void RunHotKeyStage(Quib& q) {
   if (last != NoHotKeyCommand && !HotKeyComplete(p, q.commands.entries[last])) {
     e.LastHotKeyCommand = NoHotKeyCommand;
   }
+  FrontTest front = FrontTest::Untested;
   for (int i = 0; i < q.commands.CommandCount; ++i) {
     const CommandEntry& entry = q.commands.entries[i];
     if (i == e.LastHotKeyCommand || !HotKeyComplete(p, entry)) continue;
-    e.ActionSource = 2;
     e.LastHotKeyCommand = static_cast<std::uint8_t>(i);
+    if (front == FrontTest::Untested) {
+      front = QuietForWindowInFront(q) ? FrontTest::Quiet : FrontTest::Active;
+    }
+    if (front == FrontTest::Quiet) continue;
+    e.ActionSource = action_source::HotKey;
     LaunchCommand(q, i, entry.DISCRIPTION);
   }
 }
@@ -87,7 +94,7 @@ void EvaluateGesture(Quib& q) {
   const std::int32_t threshold = q.derived.threshold;
   if (e.GestureSpan.x <= threshold && e.GestureSpan.y <= threshold) return;
   DispatchMouseAction(q);
-  if (q.system.MODE == 2) {
+  if (q.system.MODE == mode::ShowTrace) {
     DrawTraceDisplay(q, e.PathLength);
     q.PopupReshow = 1;
   }
@@ -98,6 +105,7 @@ void EvaluateGesture(Quib& q) {
 void Finish(Quib& q) {
   EngineState& e = q.engine;
   e.LastSample = {-1, -1};
+  e.gestureTest = FrontTest::Untested;
   if (e.PathArmed == 1 && !WithTimer1Stopped(q, [&] { EvaluateGesture(q); })) return;
   if (q.system.SYSTEMICON == 0 && e.PathLength != 0) ShowRestPicture(q);
   e.PathLength = 0;
@@ -115,17 +123,21 @@ void Timer1Timer(Quib& q) {
   if (s.TRIGGER2 == 1 && !WithTimer1Stopped(q, [&] { RunHotKeyStage(q); })) return;
   if (s.TRIGGER3 == 1 && !WithTimer1Stopped(q, [&] { RunScreenEdgeStage(q); })) return;
 
-  e.ActionSource = 1;
+  e.ActionSource = action_source::Gesture;
   const bool serviceHeld = s.TRIGGER4 == 1 && ChordComplete(p, e.ServiceChord);
   if (serviceHeld) {
     e.ServiceGesture = 1;
-    e.ActionSource = 4;
+    e.ActionSource = action_source::ServiceChord;
   }
 
   // With TRIGGER1 off the selection chord's keys count as up.
   const bool selecting = s.TRIGGER1 == 1;
   if ((selecting && ChordComplete(p, e.SelectChord)) || serviceHeld) {
-    Record(q, serviceHeld);
+    // The window in front is asked as the gesture begins; one already begun is drawn to its end.
+    if (e.gestureTest == FrontTest::Untested) {
+      e.gestureTest = QuietForWindowInFront(q) ? FrontTest::Quiet : FrontTest::Active;
+    }
+    if (e.gestureTest == FrontTest::Active) Record(q, serviceHeld);
   } else if (!selecting || ChordReleased(p, e.SelectChord)) {
     Finish(q);
   }

@@ -22,35 +22,28 @@ void FillTraceRect(Canvas& c, Rgb colour, std::int32_t x1, std::int32_t y1, std:
 
 void DrawTraceQuadrants(Canvas& c, std::int32_t width, std::int32_t height, std::int32_t half) {
   FillTraceRect(c, Silver, 0, 0, width, height);
-  FillTraceRect(c, Blue, 2, half + 2, half + 2, 2 * half + 2);
-  FillTraceRect(c, Lime, half + 2, 2, 2 * half + 2, half + 2);
-  FillTraceRect(c, Red, 2, 2, half + 2, half + 2);
-  FillTraceRect(c, Yellow, half + 2, half + 2, 2 * half + 2, 2 * half + 2);
+  DrawTraceSquare(c, 2, 2, half);
 }
 
-// The popup is the box's square with a 2-pixel margin; the image is as large as the screen, and
-// only its upper-left part shows through the popup.
-void DrawTraceDisplay(Quib& q, std::int32_t n) {
-  Platform& p = q.platform;
-  const TraceBox& box = q.engine.traceBox;
-  const std::int32_t half = box.midY - box.top;
-  p.SetComponentVisible(FormId::FQuib2, ComponentId::Label1, false);
-  p.SetComponentVisible(FormId::FQuib2, ComponentId::Label2, false);
-  const std::int32_t left = box.left - 2, top = box.top - 2;
-  p.SetFormBounds(FormId::FQuib2, left, top, box.right - box.left + 4, box.bottom - box.top + 4);
-  const std::int32_t screenWidth = p.ScreenWidth(), screenHeight = p.ScreenHeight();
-  Canvas& c = p.PopupCanvas();
-  c.SetSize(screenWidth, screenHeight);
-  DrawTraceQuadrants(c, screenWidth, screenHeight, half);
-  FillTraceRect(c, White, box.x1 - box.left + 2, box.y1 - box.top + 2, box.x2 - box.left + 2,
-                box.y2 - box.top + 2);
-  p.ShowForm(FormId::FQuib2);
+void DrawTraceSquare(Canvas& c, std::int32_t x, std::int32_t y, std::int32_t half) {
+  FillTraceRect(c, Blue, x, half + y, half + x, 2 * half + y);
+  FillTraceRect(c, Lime, half + x, y, 2 * half + x, half + y);
+  FillTraceRect(c, Red, x, y, half + x, half + y);
+  FillTraceRect(c, Yellow, half + x, half + y, 2 * half + x, 2 * half + y);
+}
 
+void DrawTraceBox(Canvas& c, const TraceBox& box, Point origin) {
+  DrawTraceSquare(c, box.left - origin.x, box.top - origin.y, box.midY - box.top);
+  FillTraceRect(c, White, box.x1 - origin.x, box.y1 - origin.y, box.x2 - origin.x,
+                box.y2 - origin.y);
+}
+
+void DrawTracePath(Canvas& c, const EngineState& e, std::int32_t n, Point origin) {
   // Each circle is drawn after the lines on both sides of it, so it stays whole.
   c.SetPen(Black);
   c.SetBrush(White);
   auto sample = [&](std::int32_t i) {
-    return Point{q.engine.GesturePathX[i] - left, q.engine.GesturePathY[i] - top};
+    return Point{e.GesturePathX[i] - origin.x, e.GesturePathY[i] - origin.y};
   };
   Point previous = sample(0);
   for (std::int32_t i = 0; i < n; ++i) {
@@ -61,6 +54,25 @@ void DrawTraceDisplay(Quib& q, std::int32_t n) {
     previous = next;
   }
   Circle(c, previous);
+}
+
+// The popup is the box's square with a 2-pixel margin; the image is as large as the screen, and
+// only its upper-left part shows through the popup.
+void DrawTraceDisplay(Quib& q, std::int32_t n) {
+  Platform& p = q.platform;
+  const TraceBox& box = q.engine.traceBox;
+  p.SetComponentVisible(FormId::FQuib2, ComponentId::Label1, false);
+  p.SetComponentVisible(FormId::FQuib2, ComponentId::Label2, false);
+  const Point origin{box.left - 2, box.top - 2};
+  p.SetFormBounds(FormId::FQuib2, origin.x, origin.y, box.right - box.left + 4,
+                  box.bottom - box.top + 4);
+  const std::int32_t screenWidth = p.ScreenWidth(), screenHeight = p.ScreenHeight();
+  Canvas& c = p.PopupCanvas();
+  c.SetSize(screenWidth, screenHeight);
+  FillTraceRect(c, Silver, 0, 0, screenWidth, screenHeight);
+  DrawTraceBox(c, box, origin);
+  p.ShowForm(FormId::FQuib2);
+  DrawTracePath(c, q.engine, n, origin);
 }
 
 }  // namespace quib

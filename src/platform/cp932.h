@@ -25,4 +25,19 @@ inline bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Equal but for the case of ASCII letters, double-byte characters compared whole: for file
+// names, whose trail bytes may look like letters.
+inline bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (IsLeadByte(static_cast<unsigned char>(a[i])) && i + 1 < a.size()) {
+      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
+      ++i;
+    } else if (FoldAscii(a[i]) != FoldAscii(b[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace quib

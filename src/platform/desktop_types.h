@@ -20,6 +20,16 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
+// Screen pixels; right and bottom lie just outside, as in a Windows rectangle.
+struct Rect {
+  std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+  bool Contains(Point p) const { return left <= p.x && p.x < right && top <= p.y && p.y < bottom; }
+  bool Covers(const Rect& r) const {
+    return left <= r.left && top <= r.top && right >= r.right && bottom >= r.bottom;
+  }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
 struct Rgb {
   std::uint8_t r = 0, g = 0, b = 0;
   friend bool operator==(const Rgb&, const Rgb&) = default;

@@ -6,6 +6,7 @@
 // object, forms, timers, boxes and shortcut-text conversion, quirks included.
 #pragma once
 
+#include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/input.h"
@@ -24,6 +25,7 @@ class Platform : public Process,
                  public Input,
                  public KeySynthesis,
                  public Shell,
-                 public SettingsStore {};
+                 public SettingsStore,
+                 public Desktop {};
 
 }  // namespace quib

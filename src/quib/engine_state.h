@@ -26,10 +26,23 @@ struct TraceBox {
   std::int32_t x1 = 0, x2 = 0, y1 = 0, y2 = 0;  // neutral square, bounds included
 };
 
+// What the window in front said when a gesture or a press of the right button began: asked once,
+// it holds until that gesture or press ends.
+enum class FrontTest : std::uint8_t { Untested, Active, Quiet };
+
+// What started the action under way, in EngineState::ActionSource.
+namespace action_source {
+inline constexpr std::uint8_t None = 0;
+inline constexpr std::uint8_t Gesture = 1;
+inline constexpr std::uint8_t HotKey = 2;
+inline constexpr std::uint8_t ScreenZone = 3;
+inline constexpr std::uint8_t ServiceChord = 4;
+}  // namespace action_source
+
 struct EngineState {
   MouseActionState mouseActionState = MouseActionState::Unset;
   std::uint8_t OptionPromptMode = 0;
-  std::uint8_t ActionSource = 0;  // 0 none, 1 gesture, 2 hot key, 3 screen zone, 4 service chord
+  std::uint8_t ActionSource = action_source::None;
   std::uint8_t LastHotKeyCommand = NoHotKeyCommand;
   std::int32_t ServiceGesture = 0;
   Point CursorPoint;
@@ -44,6 +57,8 @@ struct EngineState {
   TraceBox traceBox;
   Point GestureSpan;      // span x, span y before squaring
   std::string TraceCode;  // at most 9 letters: never leaves the small-string buffer
+  FrontTest gestureTest = FrontTest::Untested;
+  FrontTest cornerPressTest = FrontTest::Untested;
 };
 
 }  // namespace quib

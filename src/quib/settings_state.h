@@ -10,6 +10,14 @@ struct HoolRegion {
   std::int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
 };
 
+// The values of MODE: how a gesture starts its command.
+namespace mode {
+inline constexpr std::uint8_t AtOnce = 0;
+inline constexpr std::uint8_t Ask = 1;        // a question before the start
+inline constexpr std::uint8_t ShowTrace = 2;  // the start, then the trace display
+inline constexpr std::uint8_t ToPalette = 3;  // the trace goes to the palette program
+}  // namespace mode
+
 // Fields named by their keys, in the order LoadSettings reads them.
 struct SystemSettings {
   std::uint8_t MODE = 0;
@@ -29,6 +37,9 @@ struct SystemSettings {
   std::uint8_t TRIGGER1 = 0, TRIGGER2 = 0, TRIGGER3 = 0, TRIGGER4 = 0, TRIGGER5 = 0;
   std::uint8_t WinService[8] = {};  // WinService1 ... WinService8
   std::uint8_t SYSTEMICON = 0;
+  std::uint8_t FULLSCREENOFF = 0;
+  std::string EXCLUDEPROGRAMS;
+  std::uint8_t MONITORS = 0;
 };
 
 struct DerivedSettings {

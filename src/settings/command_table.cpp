@@ -93,15 +93,24 @@ void ReadLaunchFields(Quib& q, int n) {
   launch.workFolder = ReadSettingText(*reader, section, "WORKDIR", "");
 }
 
+int RunPosCell(Point start, std::int32_t width, std::int32_t height) {
+  const int column = Band(start.x, width / 3);
+  const int row = Band(start.y, height / 3);
+  if (column == 0 || row == 0) return 0;
+  return (row - 1) * 3 + column;
+}
+
+bool RunPosAccepts(std::string_view runPos, int cell) {
+  const std::size_t at = static_cast<std::size_t>(cell);
+  return cell == 0 || at > runPos.size() || runPos[at - 1] != '0';
+}
+
 int CheckRunPos(Quib& q, int n) {
   const std::string runPos =
       ReadField(*q.platform.OpenSettings(SettingsPath(q)), CommandSection(n), kRunPos);
-  const Point start = q.engine.PathStart;
-  const int column = Band(start.x, q.platform.ScreenWidth() / 3);
-  const int row = Band(start.y, q.platform.ScreenHeight() / 3);
-  if (column == 0 || row == 0) return 1;
-  const std::size_t cell = static_cast<std::size_t>((row - 1) * 3 + column);  // RunPosCell
-  return cell <= runPos.size() && runPos[cell - 1] == '0' ? 0 : 1;
+  const int cell =
+      RunPosCell(q.engine.PathStart, q.platform.ScreenWidth(), q.platform.ScreenHeight());
+  return RunPosAccepts(runPos, cell) ? 1 : 0;
 }
 
 }  // namespace quib

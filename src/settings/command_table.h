@@ -1,8 +1,11 @@
 // The command table's load, and the fields of a command read at the moment of use.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "platform/desktop_types.h"
 #include "quib/command_state.h"
 
 namespace quib {
@@ -20,5 +23,9 @@ void ReadLaunchFields(Quib& q, int n);
 
 // 1 when command n accepts a gesture that started at PathStart, else 0.
 int CheckRunPos(Quib& q, int n);
+// The cell (1 to 9, by rows from the upper left) of a gesture's start against the thirds of
+// the screen; 0 on a dividing line, where every RUNPOS accepts it.
+int RunPosCell(Point start, std::int32_t width, std::int32_t height);
+bool RunPosAccepts(std::string_view runPos, int cell);
 
 }  // namespace quib

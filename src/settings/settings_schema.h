@@ -1,6 +1,8 @@
-// The keys of Quib.Ini: for each its kind, default, the values it accepts and how the program
-// keeps it. The load, the checker and the settings program all read these tables, so a key is
-// described here once.
+// The keys of Quib.Ini: for each its kind, default, the values it accepts, its rule in the load
+// and how the program keeps it. The load, the check and the settings program all read these
+// tables, so a key is described here once. A new [SYSTEM] key is its entry below, its field in
+// quib/settings_state.h bound in settings/system_rules.cpp (both checked against this table at
+// compile time) and its row in docs/settings.md (checked by a test).
 #pragma once
 
 #include <cstddef>
@@ -8,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "quib/settings_state.h"
 #include "quib/texts.h"
 
 namespace quib {
@@ -62,6 +65,7 @@ enum class ValueKind {
   SwitchAtZero,  // an integer on at exactly 0 and off at any other value; off is written 1
   Choice,        // one of the key's choices
   Number,        // a whole number from min to max
+  ProgramNames,  // executable file names separated by ";", compared without regard to case
   Written,       // written by the program, never read
 };
 
@@ -99,10 +103,10 @@ struct CommandKey {
 };
 
 inline constexpr Choice ModeChoices[] = {
-    {0, "start the command at once"},
-    {1, "ask before starting the command"},
-    {2, "start it and show the trace display"},
-    {3, "hand the trace to the palette program instead"},
+    {mode::AtOnce, "start the command at once"},
+    {mode::Ask, "ask before starting the command"},
+    {mode::ShowTrace, "start it and show the trace display"},
+    {mode::ToPalette, "hand the trace to the palette program instead"},
 };
 
 inline constexpr Choice ChordChoices[] = {
@@ -122,6 +126,11 @@ inline constexpr Choice ChordChoices[] = {
     {13, "left+right buttons"},
     {14, "right button"},
     {15, "middle button"},
+};
+
+inline constexpr Choice MonitorChoices[] = {
+    {0, "the primary screen's corners and edges"},
+    {1, "the corners and edges of the monitor under the pointer, where the pointer stops"},
 };
 
 inline constexpr Choice ServiceChoices[] = {
@@ -266,6 +275,13 @@ inline constexpr SystemKey kSystemKeys[] = {
     TextSwitch("HINT", "ON", StoreWidth::None, "show tool-tips"),
     Text("LINK", "", StoreWidth::None, kText, ValueKind::Written,
          "the trace of the last evaluated gesture"),
+    // Read last: none of them stops the load, and a file without them loads as before.
+    Switch("FULLSCREENOFF", 0,
+           "nothing starts while a full-screen program is in front (the desktop excepted)"),
+    Text("EXCLUDEPROGRAMS", "", StoreWidth::Text, kText, ValueKind::ProgramNames,
+         "nothing starts while a window of one of these programs is in front"),
+    Integer("MONITORS", 0, StoreWidth::Byte, kLowByte, ValueKind::Choice, 0, 1, MonitorChoices,
+            "whose corners and edges the right button uses"),
 };
 
 }  // namespace schema_detail

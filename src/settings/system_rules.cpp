@@ -87,6 +87,9 @@ constexpr Binding kFields[] = {
     {"SYSTEMICON", &Kept<&S::SYSTEMICON>},
     {"HINT", {}},
     {"LINK", {}},
+    {"FULLSCREENOFF", &Kept<&S::FULLSCREENOFF>},
+    {"EXCLUDEPROGRAMS", &Kept<&S::EXCLUDEPROGRAMS>},
+    {"MONITORS", &Kept<&S::MONITORS>},
 };
 
 // Every key bound in the schema's order to a field of the schema's width.

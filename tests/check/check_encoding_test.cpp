@@ -22,7 +22,7 @@ std::vector<std::string> EncodingFindings(const std::string& file) {
   std::vector<std::string> found;
   for (const Finding& f : test::Check(file)) {
     if (f.code == "utf16-file" || f.code == "character-lost" || f.code == "utf8-file" ||
-        f.code == "binary-content") {
+        f.code == "utf8-signature" || f.code == "binary-content") {
       found.push_back(f.code + (f.section.empty() ? "" : " [" + f.section + "] " + f.key));
     }
   }
@@ -41,7 +41,12 @@ TEST(CheckEncoding, NamesWhatTheProgramWillNotShowAsWritten) {
       {"code page 932, half-width katakana too",
        kCmd0 + "DISCRIPTION=" + Sjis("ﾃｽﾄ表") + "\r\n",
        {}},
-      {"UTF-8 with its signature", "\xEF\xBB\xBF" + kCmd0, {"utf8-file"}},
+      {"UTF-8 with its signature",
+       "\xEF\xBB\xBF" + kCmd0 + "DISCRIPTION=テスト\r\n",
+       {"utf8-signature"}},
+      {"UTF-8 with its signature and characters code page 932 lacks",
+       "\xEF\xBB\xBF" + kCmd0 + "OPTION=a표b\r\n",
+       {"utf8-signature", "character-lost [CMD0] OPTION"}},
       {"UTF-8 without one",
        kCmd0 + "DISCRIPTION=\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88\r\n",
        {"utf8-file"}},

@@ -55,7 +55,7 @@ TEST(CheckRules, EachCodeOnAFileThatShowsIt) {
       {"[SYSTEM]\r\nMODE=1\r\n" + kCmd0 +
            "[CMD1]\r\nCMDLINE=b.exe\r\nACTCODE=lr\r\n"
            "RUNPOS=1\r\n",
-       Severity::Info, "actcode-shadowed", "CMD1", "ACTCODE"},
+       Severity::Info, "actcode-after-cancel", "CMD1", "ACTCODE"},
       {"[CMD0]\r\nCMDLINE=a.exe\r\nACTCODE=lr\r\n", Severity::Warning, "runpos-refuses-all", "CMD0",
        "RUNPOS"},
       {kCmd0 + "HOTKEY=^!a\r\n", Severity::Warning, "hotkey-invalid", "CMD0", "HOTKEY"},
@@ -69,6 +69,15 @@ TEST(CheckRules, EachCodeOnAFileThatShowsIt) {
       {"[SYSTEM]\r\nRUN=on\r\n", Severity::Warning, "switch-case", "SYSTEM", "RUN"},
       {kCmd0 + "CMDSHOW=sw_showmaximized\r\n", Severity::Warning, "switch-case", "CMD0", "CMDSHOW"},
       {"[SYSTEM]\r\nINTERVAL=0\r\n", Severity::Warning, "interval-zero", "SYSTEM", "INTERVAL"},
+      {"[SYSTEM]\r\nEXCLUDEPROGRAMS=a.exe;C:\\Games\\game.exe\r\n", Severity::Error,
+       "program-name-path", "SYSTEM", "EXCLUDEPROGRAMS"},
+      {"[SYSTEM]\r\nEXCLUDEPROGRAMS=game?.exe\r\n", Severity::Error, "program-name-invalid",
+       "SYSTEM", "EXCLUDEPROGRAMS"},
+      {"[SYSTEM]\r\nEXCLUDEPROGRAMS=game\r\n", Severity::Warning, "program-name-no-extension",
+       "SYSTEM", "EXCLUDEPROGRAMS"},
+      {"[SYSTEM]\r\nMONITORS=2\r\n", Severity::Warning, "choice-unknown", "SYSTEM", "MONITORS"},
+      {"[SYSTEM]\r\nFULLSCREENOFF=2\r\n", Severity::Warning, "switch-value", "SYSTEM",
+       "FULLSCREENOFF"},
       {"[SYSTEM]\r\nNUTRAL=0\r\n", Severity::Warning, "nutral-below-one", "SYSTEM", "NUTRAL"},
       {"[SYSTEM]\r\nSELECTKEY=16\r\n", Severity::Warning, "value-ignored", "SYSTEM", "SELECTKEY"},
       {"[SYSTEM]\r\nTRIGGER4=1\r\nWINSELECTKEY=1\r\n", Severity::Warning, "same-chords", "SYSTEM",
@@ -124,6 +133,9 @@ TEST(CheckRules, NoWarningWhereTheSettingDoesWhatItSays) {
       "[SYSTEM]\r\nSELECTKEY=4\r\n" + kCmd0,  // TRIGGER3 is off
       "[SYSTEM]\r\nTRIGGER3=1\r\nTRIGGER1=0\r\nSELECTKEY=4\r\n" + kCmd0,
       "[SYSTEM]\r\nINTERVAL=3000\r\nNUTRAL=7\r\nRUNX1=-2147483647\r\n" + kCmd0,
+      // "ソ" ends in the byte of "\\": a name, not a path.
+      "[SYSTEM]\r\nFULLSCREENOFF=1\r\nMONITORS=1\r\nEXCLUDEPROGRAMS= game.exe ;;" + Sjis("ソフト") +
+          ".EXE;\r\n" + kCmd0,
       "[SYSTEM]\r\n",
   };
   for (const std::string& ini : cases) {
@@ -195,8 +207,7 @@ TEST(CheckRules, CMD99CanHaveNeitherIconNorHotKey) {
   for (const Finding& f : Problems(ini)) {
     if (f.section == "CMD99") codes.push_back(f.code);
   }
-  EXPECT_EQ(codes,
-            (std::vector<std::string>{"actcode-shadowed", "tray-no-icon", "hotkey-invalid"}));
+  EXPECT_EQ(codes, (std::vector<std::string>{"actcode-shadowed", "tray-no-icon", "hotkey-cmd99"}));
 }
 
 TEST(CheckRules, MessagesQuoteSettingTextsInUtf8AndExplainTheLoad) {

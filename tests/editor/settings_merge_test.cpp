@@ -126,6 +126,19 @@ TEST(MergeSave, WhatOnlyOneSideChangedIsKeptAndNewCommandsFollowTheFilesTable) {
   }
 }
 
+TEST(MergeSave, OfTwoEqualCommandsEachSideDeletedOneAndOneStays) {
+  const std::string twice = kFile + "[CMD3]\r\nDISCRIPTION=Third\r\nCMDLINE=third.exe\r\n";
+  SettingsModel window(twice);
+  window.Remove(2);
+  Asked asked;
+  std::optional<std::string> saved =
+      MergeSave(window, Replaced(twice, "[CMD3]\r\nDISCRIPTION=Third\r\nCMDLINE=third.exe\r\n", ""),
+                asked.ask());
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(Table(*saved), (std::vector<std::string>{"Editor:", "Calc:", "Third:"}));
+  EXPECT_TRUE(asked.conflicts.empty());
+}
+
 TEST(MergeSave, AKeyBothChangedIsAskedByNameAndTheAnswerDecides) {
   SettingsModel window(kFile);
   window.SetText(1, CommandField::OPTION, "-mine");

@@ -12,7 +12,7 @@ TEST(SettingsRead, TheSaveRefusesWhatTheOpenRefuses) {
   } cases[] = {
       {{ReadState::Read, "[CMD0]\r\nCMDLINE=a\r\n"}, FileRefusal::None},
       {{ReadState::Missing, ""}, FileRefusal::None},
-      {{ReadState::Read, "\xEF\xBB\xBF[CMD0]\r\n"}, FileRefusal::None},
+      {{ReadState::Read, "\xEF\xBB\xBF[CMD0]\r\n"}, FileRefusal::Utf8Signature},
       {{ReadState::Read, std::string("\xFF\xFE[\0", 4)}, FileRefusal::Utf16},
       {{ReadState::Read, std::string("\xFE\xFF\0[", 4)}, FileRefusal::Utf16},
       {{ReadState::TooLarge, ""}, FileRefusal::TooLarge},

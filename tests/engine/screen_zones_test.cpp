@@ -61,6 +61,7 @@ TEST_F(ScreenEdges, WithTheButtonUpOnlyTheButtonIsRead) {
   q.engine.CursorPoint = {7, 7};
   Tick();
   EXPECT_EQ(sim.screenReads(), 0u);
+  EXPECT_EQ(sim.desktopReads(), 0u);
   EXPECT_EQ(q.engine.CursorPoint, (Point{7, 7}));
   EXPECT_TRUE(Started().empty());
 }
@@ -86,6 +87,101 @@ TEST_F(ScreenEdges, TheScreenSizeIsReadAtEachTest) {
   sim.SetCursor(799, 599);
   Tick();
   EXPECT_EQ(Started(), (std::vector<std::string>{"prog8.exe"}));
+}
+
+// With MONITORS 1 the grid lies on the monitor under the pointer, and a corner or edge counts
+// only where the pointer stops: where no other monitor lies beyond it.
+TEST_F(ScreenEdges, OnSeveralMonitorsOnlyTheDesktopsOuterBorderCounts) {
+  struct Case {
+    Point at;
+    int slot;  // 0: no zone
+  };
+  struct Layout {
+    const char* name;
+    std::vector<Rect> monitors;
+    std::vector<Case> cases;
+  };
+  const Rect big{0, 0, 1920, 1080};
+  const Layout layouts[] = {
+      {"one monitor: the grid as without MONITORS",
+       {{0, 0, 1024, 768}},
+       {{{0, 0}, 1},
+        {{500, 0}, 2},
+        {{1023, 0}, 3},
+        {{0, 400}, 4},
+        {{1023, 400}, 5},
+        {{0, 767}, 6},
+        {{500, 767}, 7},
+        {{1023, 767}, 8},
+        {{1, 1}, 0}}},
+      {"side by side, the right one smaller",
+       {big, {1920, 0, 3200, 1024}},
+       {{{0, 0}, 1},
+        {{1919, 0}, 2},     // the top edge goes on across the shared border
+        {{1919, 500}, 0},   // the pointer passes on to the right monitor
+        {{1919, 1050}, 5},  // below the smaller monitor it stops
+        {{1919, 1079}, 8},
+        {{1920, 0}, 2},
+        {{1920, 500}, 0},
+        {{1920, 1023}, 7},
+        {{3199, 0}, 3},
+        {{3199, 500}, 5},
+        {{3199, 1023}, 8},
+        {{2500, 1023}, 7},
+        {{2500, 1050}, 0}}},  // off every monitor
+      {"stacked, a smaller one above and centred",
+       {big, {320, -1024, 1600, 0}},
+       {{{0, 0}, 1},
+        {{100, 0}, 2},
+        {{1000, 0}, 0},  // the upper monitor goes on above
+        {{1919, 0}, 3},
+        {{320, -1024}, 1},
+        {{800, -1024}, 2},
+        {{320, -1}, 4},  // its bottom lies on the lower monitor
+        {{1599, -1}, 5},
+        {{800, -1}, 0},
+        {{1000, 1079}, 7}}},
+      {"three in a row, the left one lower",
+       {big, {1920, 0, 3840, 1080}, {-1280, 56, 0, 1080}},
+       {{{0, 500}, 0},
+        {{0, 10}, 4},  // above the left monitor
+        {{0, 0}, 1},
+        {{-1280, 56}, 1},
+        {{-1, 56}, 2},
+        {{-1, 1079}, 7},
+        {{-640, 1079}, 7},
+        {{1919, 500}, 0},
+        {{1920, 500}, 0},
+        {{3839, 500}, 5},
+        {{3839, 0}, 3},
+        {{2000, 1079}, 7}}},
+  };
+  q.system.MONITORS = 1;
+  Hold({RButton});
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    sim.SetMonitors(layout.monitors);
+    for (const Case& c : layout.cases) {
+      SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
+      sim.ClearEvents();
+      sim.SetCursor(c.at.x, c.at.y);
+      Tick();
+      EXPECT_EQ(Started(), c.slot
+                               ? std::vector<std::string>{"prog" + std::to_string(c.slot) + ".exe"}
+                               : std::vector<std::string>{});
+    }
+  }
+}
+
+TEST_F(ScreenEdges, WithoutMonitorsTheEdgesAreThePrimaryScreensWhateverLiesBeyond) {
+  sim.SetMonitors({{0, 0, 1024, 768}, {1024, 0, 2048, 768}});
+  Hold({RButton});
+  for (Point at : {Point{1023, 400}, Point{2047, 400}}) {
+    sim.SetCursor(at.x, at.y);
+    Tick();
+  }
+  EXPECT_EQ(Started(), std::vector<std::string>{"prog5.exe"});
+  EXPECT_EQ(sim.desktopReads(), 0u);
 }
 
 class StartRegion : public EngineTest {};

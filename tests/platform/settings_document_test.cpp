@@ -72,14 +72,62 @@ TEST(SettingsDocument, ALongUtf16ValueIsCutLikeAnyOther) {
   EXPECT_EQ(value->substr(1000, 2), test::Sjis("表"));
 }
 
-TEST(SettingsDocument, Cp932AndUtf8FilesAreTakenByteForByte) {
-  const std::string sjis = "[S]\r\nA=" + test::Sjis("ﾃｽﾄ") + "\r\n";
-  for (const std::string& file : {sjis, "\xEF\xBB\xBF" + sjis}) {
-    SettingsDocument document(file, codec);
-    EXPECT_EQ(document.Find("S", "A"), test::Sjis("ﾃｽﾄ"));
-    document.Set("S", "B", "1");
-    EXPECT_EQ(document.FileBytes(), file + "B=1\r\n");
-  }
+TEST(SettingsDocument, Cp932FilesAreTakenByteForByte) {
+  const std::string file = "[S]\r\nA=" + test::Sjis("ﾃｽﾄ") + "\r\n";
+  SettingsDocument document(file, codec);
+  EXPECT_EQ(document.Find("S", "A"), test::Sjis("ﾃｽﾄ"));
+  document.Set("S", "B", "1");
+  EXPECT_EQ(document.FileBytes(), file + "B=1\r\n");
+}
+
+// As Notepad writes it: UTF-8 after its mark.
+const std::string kUtf8Text =
+    "[SYSTEM]\r\nLINK=lr\r\n\r\n[CMD0]\r\nDISCRIPTION=メモ帳 ﾃｽﾄ\r\n"
+    "OPTION=a표b\r\nCMDLINE=𠀋.exe\r\n";
+const std::string kSignature = "\xEF\xBB\xBF";
+
+TEST(SettingsDocument, Utf8ValuesArriveInCodePage932) {
+  SettingsDocument document(kSignature + kUtf8Text, codec);
+  EXPECT_EQ(document.encoding(), FileEncoding::Utf8Signature);
+  bool lossy = true;
+  EXPECT_EQ(document.Find("cmd0", "DISCRIPTION", &lossy), test::Sjis("メモ帳 ﾃｽﾄ"));
+  EXPECT_FALSE(lossy);
+  EXPECT_EQ(document.Find("CMD0", "OPTION", &lossy), "a?b");
+  EXPECT_TRUE(lossy);
+  EXPECT_EQ(document.Find("CMD0", "CMDLINE", &lossy), "?.exe");
+  EXPECT_TRUE(lossy);
+  // The mark is no part of the first section's name.
+  EXPECT_EQ(document.Find("SYSTEM", "LINK"), "lr");
+}
+
+// Bytes that are no UTF-8 (a code page 932 text pasted in, a stray byte, an overlong form, a
+// cut-off character at the end) read as "?" and are written back as they were.
+TEST(SettingsDocument, AWriteIntoUtf8KeepsItUtf8AndEveryOtherByte) {
+  const std::string odd = "X=" + test::Sjis("ﾃｽﾄ") + "\xFF\xC0\xAF\r\nY=\xE3\x81";
+  SettingsDocument document(kSignature + kUtf8Text + odd, codec);
+  bool lossy = false;
+  // The first two bytes of ﾃｽﾄ in code page 932 happen to spell ý in UTF-8.
+  EXPECT_EQ(document.Find("CMD0", "X", &lossy), "?????");
+  EXPECT_TRUE(lossy);
+  document.Set("SYSTEM", "LINK", "Rl");
+  document.Set("CMD1", "DISCRIPTION", test::Sjis("ｶﾅ 電卓"));
+  std::string expected = kUtf8Text + odd;
+  expected.replace(expected.find("LINK=lr"), 7, "LINK=Rl");
+  expected += "\r\n[CMD1]\r\nDISCRIPTION=ｶﾅ 電卓\r\n";
+  EXPECT_EQ(document.FileBytes(), kSignature + expected);
+}
+
+TEST(SettingsDocument, AFileThatLooksLikeUtf8IsToldAndCanBeSpelledInCodePage932) {
+  EXPECT_TRUE(LooksLikeUtf8(kUtf8Text));
+  EXPECT_FALSE(LooksLikeUtf8(kSignature + kUtf8Text));  // that one is read as UTF-8
+  EXPECT_FALSE(LooksLikeUtf8("[S]\r\nA=ascii only\r\n"));
+  EXPECT_FALSE(LooksLikeUtf8("[S]\r\nA=" + test::Sjis("メモ帳") + "\r\n"));
+  EXPECT_FALSE(LooksLikeUtf8("[S]\r\nA=é\r\n"));  // two bytes: as likely code page 932
+  bool lossy = false;
+  EXPECT_EQ(Cp932FromUtf8(kUtf8Text, codec, &lossy),
+            "[SYSTEM]\r\nLINK=lr\r\n\r\n[CMD0]\r\nDISCRIPTION=" + test::Sjis("メモ帳 ﾃｽﾄ") +
+                "\r\nOPTION=a?b\r\nCMDLINE=?.exe\r\n");
+  EXPECT_TRUE(lossy);
 }
 
 TEST(ReadableText, GivesTheLinesInCodePage932AndWhereACharacterWasLost) {
@@ -88,6 +136,10 @@ TEST(ReadableText, GivesTheLinesInCodePage932AndWhereACharacterWasLost) {
                            "\r\nOPTION=a?b\r\nCMDLINE=?.exe\r\n");
   EXPECT_EQ(text.lossyLines, (std::vector<std::size_t>{5, 6}));
   EXPECT_EQ(ReadableText("[S]\nA=\x82\xA0\n", codec).text, "[S]\nA=\x82\xA0\n");
+  Cp932Text utf8 = ReadableText(kSignature + kUtf8Text, codec);
+  EXPECT_EQ(utf8.text, "[SYSTEM]\r\nLINK=lr\r\n\r\n[CMD0]\r\nDISCRIPTION=" +
+                           test::Sjis("メモ帳 ﾃｽﾄ") + "\r\nOPTION=a?b\r\nCMDLINE=?.exe\r\n");
+  EXPECT_EQ(utf8.lossyLines, (std::vector<std::size_t>{5, 6}));
 }
 
 TEST(IniStore, ReadsAndWritesAUtf16FileAsTheProgramDoes) {

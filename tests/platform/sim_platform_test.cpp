@@ -132,6 +132,34 @@ TEST(SimKeys, SynthesisedKeysChangeTheKeyState) {
   EXPECT_GE(sim.GetAsyncKeyState(vk::Shift), 0);
 }
 
+// As Windows: the primary monitor gives the screen's size, a window belongs to the monitor that
+// holds most of it, and the program's name comes only when asked for.
+TEST(SimDesktop, MonitorsAndTheWindowInFront) {
+  SimPlatform sim("/tmp/");
+  const Rect primary{0, 0, 1280, 1024}, left{-1920, 0, 0, 1080};
+  sim.SetMonitors({primary, left});
+  EXPECT_EQ(sim.ScreenWidth(), 1280);
+  EXPECT_EQ(sim.ScreenHeight(), 1024);
+  EXPECT_EQ(sim.MonitorAt({-1, 1079}), left);
+  EXPECT_EQ(sim.MonitorAt({0, 1079}), std::nullopt);
+  EXPECT_EQ(sim.WindowInFront(true), std::nullopt);
+
+  WindowHandle w = sim.AddWindow(7, 70);
+  sim.Window(w).bounds = {-1000, 0, 200, 500};
+  sim.Window(w).program = "game.exe";
+  sim.SetForeground(w);
+  std::optional<FrontWindow> front = sim.WindowInFront(false);
+  ASSERT_TRUE(front);
+  EXPECT_EQ(front->monitor, left);
+  EXPECT_EQ(front->program, "");
+  EXPECT_FALSE(front->ours);
+  EXPECT_EQ(sim.WindowInFront(true)->program, "game.exe");
+  sim.Window(w).bounds = {5000, 0, 5100, 100};
+  EXPECT_EQ(sim.WindowInFront(true)->monitor, primary) << "off every monitor";
+  sim.SetForeground(SimPlatform::PanelWindow);
+  EXPECT_TRUE(sim.WindowInFront(true)->ours);
+}
+
 TEST(SimKeyboard, LayoutsDifferWhereTheKeysDo) {
   EXPECT_EQ(VkKeyScanOn(KeyboardLayout::Us, 'a'), 0x41);
   EXPECT_EQ(VkKeyScanOn(KeyboardLayout::Us, 'A'), 0x141);

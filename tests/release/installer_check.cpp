@@ -297,6 +297,7 @@ TEST_F(Installer, InstallsRunsEndsAndUninstallsLeavingTheSettings) {
                                         L"guide.html",
                                         L"guide.ja.html",
                                         L"images",
+                                        L"images\\monitors.svg",
                                         L"images\\quibini-commands.png",
                                         L"images\\quibini-system.png",
                                         L"images\\trace-1.png",

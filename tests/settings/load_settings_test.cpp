@@ -31,6 +31,8 @@ TEST_F(LoadSettingsTest, NoFileGivesTheDefaultsInOneRead) {
   EXPECT_EQ(std::vector<int>(s.WinService, s.WinService + 8),
             (std::vector<int>{1, 3, 2, 6, 5, 7, 4, 8}));
   EXPECT_EQ(s.SYSTEMICON, 0);
+  EXPECT_EQ((std::vector<int>{s.FULLSCREENOFF, s.MONITORS}), (std::vector<int>{0, 0}));
+  EXPECT_EQ(s.EXCLUDEPROGRAMS, "");
   const DerivedSettings& d = q.derived;
   EXPECT_EQ((std::vector<int>{d.nutral, d.threshold, d.selectCode, d.serviceCode, d.run, d.hool}),
             (std::vector<int>{5, 10, 1, 6, 0, 0}));
@@ -69,6 +71,12 @@ TEST_F(LoadSettingsTest, StoreRules) {
          EXPECT_EQ(q.system.WinService[0], 0);
          EXPECT_EQ(q.system.WinService[7], 255);
          EXPECT_EQ(q.system.SYSTEMICON, 255);
+       }},
+      {"FULLSCREENOFF=257\nMONITORS=1\nEXCLUDEPROGRAMS= game.exe;Player.EXE ",
+       [](const Quib& q, sim::SimPlatform&) {
+         EXPECT_EQ(q.system.FULLSCREENOFF, 1);
+         EXPECT_EQ(q.system.MONITORS, 1);
+         EXPECT_EQ(q.system.EXCLUDEPROGRAMS, "game.exe;Player.EXE");  // blanks around a value go
        }},
       {"INTERVAL=0x1E\nSENMIN=-5",
        [](const Quib& q, sim::SimPlatform& sim) {

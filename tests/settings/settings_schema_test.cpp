@@ -44,6 +44,8 @@ TEST(SettingsSchema, EveryKeyIsConsistentWithItself) {
       EXPECT_TRUE(Accepts(key, key.defaultInteger)) << key.defaultInteger;
     } else if (IsSwitch(key.value)) {
       EXPECT_TRUE(key.defaultText == "ON" || key.defaultText == "OFF") << key.defaultText;
+    } else if (key.value == ValueKind::ProgramNames) {
+      EXPECT_TRUE(key.defaultText.empty()) << "none by default";
     } else {
       std::optional<std::int32_t> value = ParseStrictInteger(key.defaultText);
       ASSERT_TRUE(value.has_value()) << key.defaultText;
@@ -112,7 +114,9 @@ std::string DocDefault(const SystemKey& key) {
   if (key.value == ValueKind::Written) return "—";
   if (key.screenDefault == ScreenDefault::Width) return "screen width";
   if (key.screenDefault == ScreenDefault::Height) return "screen height";
-  if (key.kind == KeyKind::Text) return std::string(key.defaultText);
+  if (key.kind == KeyKind::Text) {
+    return key.defaultText.empty() ? "(empty)" : std::string(key.defaultText);
+  }
   return std::to_string(key.defaultInteger);
 }
 

@@ -187,7 +187,7 @@ struct Soak {
     const EngineState& e = program.q.engine;
     ASSERT_GE(e.PathLength, 0);
     ASSERT_LE(e.PathLength, MaxPathSamples);
-    ASSERT_LE(e.ActionSource, 4);
+    ASSERT_LE(e.ActionSource, quib::action_source::ServiceChord);
     ASSERT_TRUE(program.sim.TimerEnabled(TimerId::Timer1)) << "after tick " << sink.ticks;
     ASSERT_EQ(e.mouseActionState, MouseActionState::MouseActionOK) << "after tick " << sink.ticks;
     if (program.sim.settingsWrites() != writesSeen) {

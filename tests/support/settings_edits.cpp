@@ -187,6 +187,8 @@ std::string SaveOverChanged(SettingsModel& model, std::string& disk, Choices& c)
   if (!Saveable(model) || model.FirstRefused() || !model.Modified()) return "";
   SettingsModel other(disk);  // a second settings window, or Quib.exe writing LINK
   const std::size_t kind = c.Below(5);
+  const std::size_t j = c.Below(other.commandCount());
+  const CommandField field = Field(c);
   switch (kind) {
     case 0:
       other.SetSystemText("LINK", c.Below(2) ? "Rl" : "lLrR");
@@ -195,11 +197,10 @@ std::string SaveOverChanged(SettingsModel& model, std::string& disk, Choices& c)
       other.Add();
       break;
     case 2:
-      if (other.commandCount() > 0)
-        other.SetText(c.Below(other.commandCount()), Field(c), Value(c));
+      if (other.commandCount() > 0) other.SetText(j, field, Value(c));
       break;
     case 3:
-      if (other.commandCount() > 0) other.Remove(c.Below(other.commandCount()));
+      if (other.commandCount() > 0) other.Remove(j);
       break;
     default:
       break;  // the file deleted
@@ -223,6 +224,28 @@ std::string SaveOverChanged(SettingsModel& model, std::string& disk, Choices& c)
     return "over a changed file, " + kept;
   }
   SettingsModel result(*merged);
+  // The window's entry that was the file's CMDj; equal commands have no identity to check by.
+  const std::vector<std::string> baseRows = Rows(SettingsModel(disk));
+  const bool unique =
+      j < baseRows.size() && std::count(baseRows.begin(), baseRows.end(), baseRows[j]) == 1;
+  std::optional<std::size_t> shown;
+  for (std::size_t p = 0; p < model.commandCount(); ++p) {
+    if (model.LoadedAs(p) == j) shown = p;
+  }
+  if (questions == 0 && kind == 2 && unique && shown) {
+    if (result.commandCount() != model.commandCount())
+      return "a key written meanwhile changed the table";
+    const std::optional<std::string>& mine = model.command(*shown)[field];
+    const std::optional<std::string> base = SettingsModel(disk).command(j)[field];
+    std::string expected =
+        ReadsAlike(field, mine, base) ? other.Text(j, field) : model.Text(*shown, field);
+    if (result.Text(*shown, field) != expected) return "a key that only one side changed was lost";
+  }
+  if (questions == 0 && kind == 3 && unique && other.commandCount() < baseRows.size()) {
+    std::vector<std::string> rows = Rows(model);
+    if (shown) rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(*shown));
+    if (Rows(result) != rows) return "a command deleted meanwhile is back, or another is lost";
+  }
   if (questions == 0 && kind == 0 && Rows(result) != Rows(model))
     return "a LINK written meanwhile changed the saved table";
   // The other window's add may have woken hidden sections for it too.

@@ -2,8 +2,12 @@
 // saved; each case with a fresh folder holding both programs.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "driver.h"
 #include "editor/win32/control_ids.h"
+#include "platform/shortcut_text.h"
+#include "platform/win32/key_names.h"
 
 // After driver.h, which brings <windows.h>.
 #include <commctrl.h>
@@ -166,6 +170,22 @@ TEST_F(QuibIniEndToEnd, AFileChangedOnDiskIsSavedOverOnYesAndReadAgainOnNo) {
   }
 }
 
+// Notepad saves a new file as UTF-8 without a mark, which Quib.exe reads as code page 932: the
+// save offers to convert it, and the converted file holds the texts and the edit.
+TEST_F(QuibIniEndToEnd, AFileSavedAsUtf8IsOfferedInCodePage932OnSave) {
+  { std::ofstream(at_.folder() + "Quib.Ini", std::ios::binary) << kFile; }
+  SettingsProgram editor(at_);
+  editor.SetText(IdOption, "-x");
+  editor.Click(IdSave);
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find("UTF-8 (BOM なし) で書かれているようです"), std::string::npos)
+      << BoxText(box);
+  Answer(box, IDYES);
+  const std::string expected = Cp932(kFile + "OPTION=-x\r\n");
+  EXPECT_TRUE(WaitFor([&] { return at_.SettingsBytes() == expected; })) << at_.SettingsBytes();
+}
+
 TEST_F(QuibIniEndToEnd, AReadOnlyFileIsLeftAloneAndTheEditStaysInTheWindow) {
   at_.WriteSettings(kFile);
   std::wstring path = Wide(at_.folder() + "Quib.Ini");
@@ -304,6 +324,8 @@ TEST_F(QuibIniEndToEnd, TheReloadButtonPressesQuibsReloadOrSaysItIsNotRunning) {
       << BoxText(busy);
   Answer(busy, IDOK);
   Answer(box, IDOK);
+  // The second click was never posted: no second box follows the first.
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
   EXPECT_EQ(quib.WaitForBox("QUIB プログラム読込", 1000ms), nullptr);
 }
 
@@ -411,6 +433,97 @@ TEST_F(QuibIniEndToEnd, TheLabelsAccessKeysMoveTheFocusToTheirFields) {
     EXPECT_TRUE(WaitFor([&] { return FocusOf(editor.window()) == editor.control(key.field); }))
         << "Alt+" << static_cast<char>(key.letter);
   }
+}
+
+void LeftButton(bool down) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+  SendInput(1, &input, sizeof input);
+}
+
+// A stroke drawn with the left button in a control, between two points given as fractions of
+// its size.
+void DrawIn(HWND control, double x1, double y1, double x2, double y2) {
+  RECT r;
+  GetWindowRect(control, &r);
+  auto at = [&](double x, double y) {
+    return POINT{r.left + static_cast<LONG>((r.right - r.left) * x),
+                 r.top + static_cast<LONG>((r.bottom - r.top) * y)};
+  };
+  SetCursorPos(at(x1, y1).x, at(x1, y1).y);
+  Sleep(50);
+  LeftButton(true);
+  Sleep(50);
+  Stroke(at(x1, y1), at(x2, y2));
+  LeftButton(false);
+  Sleep(100);
+}
+
+// The pad puts the drawn trace into the gesture field; the trial area names the command a
+// stroke would start, from the cell it began in, and starts nothing though Quib.exe runs.
+TEST_F(QuibIniEndToEnd, ThePadRecordsTheDrawnTraceAndTheTrialAreaOnlySaysWhatWouldStart) {
+  at_.WriteSettings(kFile + "RUNPOS=111111111\r\n[CMD1]\r\nDISCRIPTION=probe\r\nCMDLINE=" +
+                    at_.folder() + "probe.exe\r\nACTCODE=lr\r\nRUNPOS=000011111\r\n");
+  QuibProcess quib(at_);
+  SettingsProgram editor(at_);
+  ASSERT_TRUE(BringToFront(editor.window()));
+  DrawIn(editor.control(IdPad), 0.2, 0.8, 0.2, 0.2);  // upward
+  EXPECT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdActcode)) == "Ll"; }))
+      << SettingsProgram::Text(editor.control(IdActcode));
+  EXPECT_EQ(editor.Caption().front(), '*');
+
+  struct Trial {
+    double x1, y1, x2, y2;
+    std::string says;
+  };
+  const Trial trials[] = {
+      {0.1, 0.5, 0.9, 0.5, "ジェスチャー lr (マス 4 から): どのコマンドも起動しません。"},
+      {0.4, 0.5, 0.9, 0.5,
+       "ジェスチャー lr (マス 5 から): CMD1「probe」が起動します。試すだけなので、何も起動していま"
+       "せん。"},
+      {0.2, 0.8, 0.2, 0.2,
+       "ジェスチャー Ll (マス 7 から): CMD0「電卓」が起動します。試すだけなので、"
+       "何も起動していません。"},
+  };
+  for (const Trial& t : trials) {
+    DrawIn(editor.control(IdTrial), t.x1, t.y1, t.x2, t.y2);
+    EXPECT_TRUE(WaitFor([&] {
+      return SettingsProgram::Text(editor.control(IdTrialResult)) == t.says;
+    })) << SettingsProgram::Text(editor.control(IdTrialResult));
+  }
+  Sleep(300);
+  EXPECT_TRUE(at_.ProbeRecords().empty()) << at_.ProbeLog();
+  EXPECT_TRUE(Screenshot("quibini-pad").taken());
+}
+
+// Apply saves, then presses Quib.exe's reload; every answer goes to the status line.
+TEST_F(QuibIniEndToEnd, ApplySavesThenReloadsQuibAndSaysSoInTheStatusLine) {
+  at_.WriteSettings(kFile);
+  {
+    SettingsProgram editor(at_);
+    editor.SetText(IdOption, "-x");
+    editor.Click(IdApply);
+    EXPECT_TRUE(WaitFor([&] {
+      return SettingsProgram::Text(editor.control(IdStatus)).find("Quib.exe は動いていない") !=
+             std::string::npos;
+    })) << SettingsProgram::Text(editor.control(IdStatus));
+    EXPECT_EQ(editor.WaitForBox(300ms), nullptr);
+    EXPECT_EQ(at_.SettingsBytes(), Cp932(kFile + "OPTION=-x\r\n"));
+  }
+  QuibProcess quib(at_);
+  SettingsProgram editor(at_);
+  editor.SetText(IdOption, "-y");
+  editor.Click(IdApply);
+  HWND box = quib.WaitForBox("QUIB プログラム読込");
+  ASSERT_NE(box, nullptr);
+  Answer(box, IDOK);
+  EXPECT_EQ(at_.SettingsBytes(), Cp932(kFile + "OPTION=-y\r\n"));
+  EXPECT_TRUE(WaitFor([&] {
+    return SettingsProgram::Text(editor.control(IdStatus)) ==
+           "保存して、Quib.exe に読み込ませました。";
+  })) << SettingsProgram::Text(editor.control(IdStatus));
+  EXPECT_NE(editor.Caption().front(), '*');
 }
 
 // A press of the left button on the control, which also brings its window to the front.
@@ -538,21 +651,55 @@ TEST_F(QuibIniEndToEnd, ANewUserSetsUpAGestureAHotKeyAndACornerThroughTheWindow)
   EXPECT_EQ(records[2].arguments, "corner");
 }
 
+// The check reads a hot key with the names of the keyboard in use, as Quib.exe reads it, and says
+// so in Japanese: "@" has a key of its own on a Japanese keyboard and none on a US one.
+TEST_F(QuibIniEndToEnd, AHotKeysNoteFollowsTheKeyboardInUse) {
+  at_.WriteSettings("[CMD0]\r\nCMDLINE=calc.exe\r\nACTCODE=Rl\r\nHOTKEY=Ctrl+@\r\n");
+  const bool quibReadsIt = ParseShortCutText("Ctrl+@", quib::win32::LayoutKeyName).code != 0;
+  SettingsProgram editor(at_);
+  ASSERT_NE(editor.window(), nullptr);
+  const std::string note = SettingsProgram::Text(editor.control(IdHotkeyNote));
+  EXPECT_EQ(note.find("ホットキーとして読めません") == std::string::npos, quibReadsIt) << note;
+}
+
+TEST_F(QuibIniEndToEnd, ASystemValueRefusedStaysRefusedAfterAnotherKeyIsSelected) {
+  at_.WriteSettings(kFile);
+  SettingsProgram editor(at_);
+  ASSERT_TRUE(BringToFront(editor.window()));
+  Press({VK_CONTROL}, VK_TAB);
+  Press({}, VK_TAB);
+  TypeText("INTE");
+  ASSERT_TRUE(
+      WaitFor([&] { return SettingsProgram::Text(editor.control(IdKeyName)) == "INTERVAL"; }));
+  editor.SetText(IdNumber, "-5");
+  ClickAt(editor.control(IdKeyList));
+  Sleep(1500);  // past the list's incremental search of "INTE"
+  TypeText("MODE");
+  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdKeyName)) == "MODE"; }))
+      << SettingsProgram::Text(editor.control(IdKeyName));
+  Press({VK_CONTROL}, 'S');
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find("[SYSTEM] の INTERVAL"), std::string::npos) << BoxText(box);
+  Answer(box, IDOK);
+  EXPECT_EQ(at_.SettingsBytes(), Cp932(kFile));
+  EXPECT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdNumber)) == "-5"; }));
+}
+
 // The pictures of both pages for the guides, and what they must show: the trace picture in the
 // display's colours, and the system page in place of the command page.
 TEST_F(QuibIniEndToEnd, ScreenshotsOfBothPages) {
-  CopyFileW((L"Z:" + Wide(QUIB_EXAMPLE_INI)).c_str(), Wide(at_.folder() + "Quib.Ini").c_str(),
-            FALSE);
+  at_.WriteSettings(StarterSettings());
   SettingsProgram editor(at_, "", false);
   SetWindowPos(editor.window(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
   Sleep(300);
   Screenshot commands("quibini-commands");
   ASSERT_TRUE(commands.taken());
   RECT picture;
-  GetWindowRect(editor.control(IdPicture), &picture);
-  // CMD0 of the example is drawn with "lr": its upper-left quadrant is red.
-  EXPECT_EQ(commands.At(picture.left + 4, picture.top + 24), RGB(255, 0, 0));
-  EXPECT_EQ(commands.At(picture.right - 4, picture.top + 24), RGB(0, 255, 0));
+  GetWindowRect(editor.control(IdPad), &picture);
+  // The pad shows CMD0's trace in the display's colours: red upper left, lime upper right.
+  EXPECT_EQ(commands.At(picture.left + 8, picture.top + 24), RGB(255, 0, 0));
+  EXPECT_EQ(commands.At(picture.right - 8, picture.top + 24), RGB(0, 255, 0));
 
   ASSERT_TRUE(BringToFront(editor.window()));
   Press({VK_CONTROL}, VK_TAB);

@@ -354,10 +354,10 @@ TEST_P(SettingsFileAgainstWine, WritesReadBackAlikeAndTouchOnlyTheirKey) {
   };
   for (const auto& w : writes) {
     const std::string &section = w[0], &key = w[1], &value = w[2];
-    // Wine writes a file with a UTF-8 signature in UTF-8; ours writes code page 932 bytes into
-    // it. Left so: the program writes only traces, which are ASCII.
+    // A file with a UTF-8 mark is written in UTF-8, by Wine's functions as by ours; theirs take
+    // the value in the ANSI code page, ours in code page 932, which agree only under 932.
     bool ascii = std::all_of(value.begin(), value.end(), [](char c) { return c > 0; });
-    if (GetParam() == "end-utf8-bom.ini" && !ascii) continue;
+    if (GetParam() == "end-utf8-bom.ini" && !ascii && GetACP() != 932) continue;
     SCOPED_TRACE("writing [" + Shown(section) + "] " + Shown(key) + "=" + Shown(value));
     std::string realPath = work_.Copy(GetParam());
     std::string ourPath = work_.Copy(GetParam());

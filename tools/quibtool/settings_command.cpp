@@ -11,6 +11,8 @@
 #include "platform/sim/sim_platform.h"
 #include "quib/quib.h"
 #include "scratch_folder.h"
+#include "settings/settings_schema.h"
+#include "settings/system_rules.h"
 #include "settings/system_settings.h"
 #include "shell/tray_icon.h"
 #include "text_io.h"
@@ -105,22 +107,17 @@ std::string JsonArray(const T* values, std::size_t n) {
   return out + "]";
 }
 
+// Every key the load keeps, in its order, as the schema names it.
 std::string SystemJson(const quib::SystemSettings& s) {
   JsonObject o;
-  o.Add("MODE", s.MODE).Add("SELECTKEY", s.SELECTKEY).Add("WINSELECTKEY", s.WINSELECTKEY);
-  o.Add("NUTRAL", Text(s.NUTRAL)).Add("SENMIN", s.SENMIN).Add("INTERVAL", s.INTERVAL);
-  o.Add("RUN", Text(s.RUN)).Add("RUNX1", s.RUNX1).Add("RUNY1", s.RUNY1);
-  o.Add("RUNX2", s.RUNX2).Add("RUNY2", s.RUNY2).Add("HOOL", Text(s.HOOL));
-  for (int i = 0; i < 4; ++i) {
-    const std::string prefix = "HOOL" + std::to_string(i + 1);
-    o.Add(prefix + "X1", s.HOOL_[i].X1).Add(prefix + "Y1", s.HOOL_[i].Y1);
-    o.Add(prefix + "X2", s.HOOL_[i].X2).Add(prefix + "Y2", s.HOOL_[i].Y2);
+  for (const quib::SystemKey& key : quib::SystemKeys) {
+    if (key.width == quib::StoreWidth::Text) {
+      o.Add(key.name, Text(quib::StoredText(s, key)));
+    } else if (key.width != quib::StoreWidth::None) {
+      o.Add(key.name, std::int64_t{quib::StoredInteger(s, key)});
+    }
   }
-  o.Add("LINKFLG", s.LINKFLG).Add("PRGERRMSG", s.PRGERRMSG).Add("ACTERRMSG", s.ACTERRMSG);
-  o.Add("RUNOPTION", s.RUNOPTION).Add("TRIGGER1", s.TRIGGER1).Add("TRIGGER2", s.TRIGGER2);
-  o.Add("TRIGGER3", s.TRIGGER3).Add("TRIGGER4", s.TRIGGER4).Add("TRIGGER5", s.TRIGGER5);
-  for (int i = 0; i < 8; ++i) o.Add("WinService" + std::to_string(i + 1), s.WinService[i]);
-  return o.Add("SYSTEMICON", s.SYSTEMICON).Close();
+  return o.Close();
 }
 
 std::string ChordJson(const quib::TriggerChord& chord) {

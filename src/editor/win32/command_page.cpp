@@ -4,9 +4,11 @@
 #include <commdlg.h>
 #include <shlobj.h>
 
+#include "editor/gesture_trial.h"
 #include "editor/hot_key_text.h"
 #include "editor/no_gesture.h"
 #include "editor/start_summary.h"
+#include "editor/system_value.h"
 #include "editor/texts.h"
 #include "editor/trace_picture.h"
 #include "editor/win32/control_ids.h"
@@ -15,6 +17,7 @@
 #include "platform/shortcut_text.h"
 #include "platform/win32/key_names.h"
 #include "settings/integer_syntax.h"
+#include "settings/settings_schema.h"
 
 namespace quib::editor::win32 {
 namespace {
@@ -133,7 +136,11 @@ void CommandPage::Create(HWND parent) {
   add(WC_EDITW, L"", edit, IdActcode, WS_EX_CLIENTEDGE);
   add(WC_BUTTONW, Wide(text::NoGesture), button, IdNoGesture);
   add(WC_BUTTONW, Wide(text::UseLastGesture), button, IdLastGesture);
-  add(WC_STATICW, L"", SS_OWNERDRAW, IdPicture);
+  controls_.push_back(pad_.Create(parent, IdPad));
+  add(WC_STATICW, Wide(text::PadLabel), SS_CENTER | SS_NOPREFIX, IdPadLabel);
+  controls_.push_back(trial_.Create(parent, IdTrial));
+  add(WC_STATICW, Wide(text::TrialLabel), SS_CENTER | SS_NOPREFIX, IdTrialLabel);
+  add(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, IdTrialResult);
   note(IdActcodeNote);
   label(text::LabelRunpos, IdRunposLabel);
   add(WC_STATICW, L"", SS_ETCHEDFRAME, IdRunposFrame);
@@ -216,8 +223,13 @@ void CommandPage::Layout() {
   Place(item(IdNoGesture), s, r + 232, top, 56, 26);
   Place(item(IdLastGesture), s, r + 292, top, 180 + rw, 26);
   Place(item(IdActcodeNote), s, r + 108, top + 28, 364 + rw, 18);
-  Place(item(IdPicture), s, r + 108, top + 50, kPadSide, kPadSide);
-  const int cells = top + 58 + kPadSide;
+  Place(item(IdPad), s, r + 108, top + 50, kPadSide, kPadSide);
+  Place(item(IdPadLabel), s, r + 88, top + 52 + kPadSide, kPadSide + 40, 18);
+  const int trialX = r + 108 + kPadSide + 40;
+  Place(item(IdTrial), s, trialX, top + 50, kPadSide, kPadSide);
+  Place(item(IdTrialLabel), s, trialX - 20, top + 52 + kPadSide, kPadSide + 40, 18);
+  Place(item(IdTrialResult), s, r + 108, top + 74 + kPadSide, 364 + rw, 36);
+  const int cells = top + 118 + kPadSide;
   Place(item(IdRunposLabel), s, r, cells + 4, 106, 20);
   Place(item(IdRunposFrame), s, r + 108, cells, 118, 82);
   for (int k = 0; k < 9; ++k) {
@@ -450,17 +462,52 @@ void CommandPage::editText(int id, CommandField field) {
 }
 
 void CommandPage::drawPicture() {
-  std::int32_t nutral =
-      ParseStrictInteger(editor_.model().SystemText("NUTRAL").value_or("5")).value_or(5);
-  std::string code = selected_ ? editor_.model().Text(*selected_, CommandField::ACTCODE) : "";
-  DrawTracePicture(picture_, code, editor_.scale()(kPadSide) - 4, nutral);
-  InvalidateRect(item(IdPicture), nullptr, FALSE);
+  const SettingsModel& model = editor_.model();
+  auto value = [&](std::string_view name) {
+    return IntegerValue(*FindSystemKey(name), model.SystemText(name)).value_or(0);
+  };
+  // NUTRAL is kept as text and converted strictly after the commands.
+  const std::int32_t nutral =
+      ParseStrictInteger(
+          model.SystemText("NUTRAL").value_or(std::string(FindSystemKey("NUTRAL")->defaultText)))
+          .value_or(0);
+  const std::int32_t interval = value("INTERVAL"), threshold = value("SENMIN");
+  pad_.SetRules(interval, nutral, threshold);
+  trial_.SetRules(interval, nutral, threshold);
+  pad_.ShowTrace(selected_ ? model.Text(*selected_, CommandField::ACTCODE) : "");
 }
 
-bool CommandPage::OnDrawItem(const DRAWITEMSTRUCT& draw) {
-  if (draw.CtlID != IdPicture) return false;
-  picture_.Paint(draw.hDC, 0, 0);
-  return true;
+void CommandPage::strokeFinished(int id) {
+  const SettingsModel& model = editor_.model();
+  if (id == IdPad) {
+    if (pad_.trace().empty()) {
+      SetWindowTextW(item(IdTrialResult), Wide(text::PadTooSmall).c_str());
+    } else if (selected_) {
+      SetWindowTextW(item(IdTrialResult), L"");
+      SetWindowTextW(item(IdActcode), Wide(pad_.trace()).c_str());  // its change notice stores it
+    }
+    return;
+  }
+  const std::string& trace = trial_.trace();
+  std::wstring result;
+  if (trace.empty()) {
+    result = Wide(text::TrialTooSmall);
+  } else {
+    const int cell = trial_.startCell();
+    result = Format(text::TrialTrace, Wide(trace));
+    if (cell != 0) result += Format(text::TrialCell, std::to_wstring(cell));
+    // Looked up as the program looks it up, in the table as it stands here; nothing starts.
+    if (std::optional<std::size_t> match = CommandForTrace(model, trace, cell)) {
+      std::wstring name = L"CMD" + std::to_wstring(*match) + L"\u300C" +
+                          Wide(model.Text(*match, CommandField::DISCRIPTION)) + L"\u300D";
+      result += Format(text::TrialWould, name);
+    } else {
+      result += Wide(text::TrialNone);
+    }
+    if (!SwitchIsOn(*FindSystemKey("TRIGGER1"), model.SystemText("TRIGGER1")))
+      result += L"\r\n" + Wide(text::TrialGesturesOff);
+  }
+  SetWindowTextW(item(IdTrialResult), result.c_str());
 }
 
 void CommandPage::hotKeyChanged() {
@@ -574,6 +621,10 @@ bool CommandPage::OnCommand(int id, int code) {
     return true;
   }
   switch (id) {
+    case IdPad:
+    case IdTrial:
+      if (code == kStrokeFinished) strokeFinished(id);
+      return true;
     case IdAdd:
     case IdDuplicate:
     case IdDelete:

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editor/command_keys.h"
-#include "platform/win32/gdi_canvas.h"
+#include "editor/win32/gesture_pad.h"
 
 namespace quib::editor::win32 {
 
@@ -39,7 +39,6 @@ class CommandPage {
 
   bool OnCommand(int id, int code);
   bool OnNotify(const NMHDR& header);
-  bool OnDrawItem(const DRAWITEMSTRUCT& item);
   // The text colour of a note, or nullopt for a control that is no note.
   std::optional<COLORREF> NoteColour(HWND control) const;
 
@@ -66,7 +65,8 @@ class CommandPage {
   std::vector<HWND> controls_;
   std::optional<std::size_t> selected_;
   bool loading_ = false;  // the fields are being filled from the model, not edited
-  quib::win32::GdiCanvas picture_;
+  void strokeFinished(int id);
+  GesturePad pad_{GesturePad::Kind::Record}, trial_{GesturePad::Kind::Trial};
   HFONT codeFont_ = nullptr;  // the gesture field's
   std::vector<std::pair<int, COLORREF>> noteColours_;
 };

@@ -1,20 +1,26 @@
-// The ids of the settings program's controls: the window's own below 1000, the command page's
-// from 1000, the system page's from 2000. The Wine cases drive the window through them.
+// The ids of the settings program's controls, in one range for each part of the window, so
+// that an id tells its page. The Wine cases drive the window through them.
 #pragma once
 
 namespace quib::editor::win32 {
 
+inline constexpr int WindowControls = 100;    // the window's own, below CommandControls
+inline constexpr int CommandControls = 1000;  // the command page's, below SystemControls
+inline constexpr int SystemControls = 2000;   // the system page's
+
 enum WindowControl : int {
-  IdTabs = 100,
+  IdTabs = WindowControls,
   IdSave,
   IdReloadQuib,
   IdClose,
   IdStatus,
   IdApply,
+  WindowControlsEnd,
 };
+static_assert(WindowControlsEnd <= CommandControls);
 
 enum CommandControl : int {
-  IdList = 1000,
+  IdList = CommandControls,
   IdAdd,
   IdDuplicate,
   IdDelete,
@@ -46,7 +52,11 @@ enum CommandControl : int {
   IdActcode,
   IdLastGesture,
   IdNoGesture,
-  IdPicture,
+  IdPad,
+  IdPadLabel,
+  IdTrial,
+  IdTrialLabel,
+  IdTrialResult,
   IdActcodeNote,
   IdRunposLabel,
   IdRunposFrame,
@@ -59,10 +69,12 @@ enum CommandControl : int {
   IdHotkeyNote,
   IdNotesLabel,
   IdNotes,
+  CommandControlsEnd,
 };
+static_assert(CommandControlsEnd <= SystemControls);
 
 enum SystemControl : int {
-  IdKeyList = 2000,
+  IdKeyList = SystemControls,
   IdKeyName,
   IdKeyMeaning,
   IdKeyRange,
@@ -72,6 +84,8 @@ enum SystemControl : int {
   IdNumber,
   IdResetDefault,
   IdKeyNote,
+  IdAddProgramInFront,
+  IdPickRunningProgram,
 };
 
 }  // namespace quib::editor::win32

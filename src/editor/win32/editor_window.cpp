@@ -10,10 +10,13 @@
 #include "editor/win32/command_page.h"
 #include "editor/win32/finding_texts.h"
 #include "editor/win32/quib_reload.h"
+#include "editor/win32/running_programs.h"
 #include "editor/win32/save_questions.h"
 #include "editor/win32/settings_io.h"
 #include "editor/win32/system_page.h"
 #include "editor/window_fit.h"
+#include "platform/portable/settings_document.h"
+#include "platform/win32/settings_file.h"
 
 namespace quib::editor::win32 {
 namespace {
@@ -60,8 +63,10 @@ FitRect WorkAreaOf(HMONITOR monitor) {
 
 }  // namespace
 
+// The program in front is taken before this window is made, as it then comes to the front.
 EditorWindow::EditorWindow(std::wstring folder, std::optional<std::wstring> droppedPath)
-    : folder_(std::move(folder)),
+    : programInFront_(ProgramInFront()),
+      folder_(std::move(folder)),
       path_(folder_ + L"Quib.Ini"),
       droppedPath_(std::move(droppedPath)),
       commands_(std::make_unique<CommandPage>(*this)),
@@ -131,7 +136,7 @@ bool EditorWindow::Create(int show) {
   Edited();
   ShowWindow(window_, show);
   // The list first, so that the arrows walk the commands at once.
-  SetFocus(GetDlgItem(window_, 1000));
+  SetFocus(GetDlgItem(window_, IdList));
   return true;
 }
 
@@ -306,9 +311,26 @@ bool EditorWindow::save() {
         return false;
     }
   }
-  std::optional<std::string> bytes = MergeSave(model_, disk.bytes, [&](const Conflict& c) {
-    return ConflictAnswer(Ask(ConflictText(c), ConflictButtons(c)));
-  });
+  // A file that looks like UTF-8 is offered in code page 932, which Quib.exe reads; only while
+  // nobody else has changed it, so that the edits land on the text they were made on.
+  std::optional<std::string> bytes;
+  if (disk.bytes == model_.bytes() && LooksLikeUtf8(disk.bytes)) {
+    switch (Ask(Wide(text::ConvertFromUtf8), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+      case IDYES:
+        bytes = ApplyWrites(Cp932FromUtf8(disk.bytes, quib::win32::Win32Cp932(), nullptr),
+                            model_.Writes());
+        break;
+      case IDNO:
+        break;
+      default:
+        return false;
+    }
+  }
+  if (!bytes) {
+    bytes = MergeSave(model_, disk.bytes, [&](const Conflict& c) {
+      return ConflictAnswer(Ask(ConflictText(c), ConflictButtons(c)));
+    });
+  }
   if (!bytes) return false;
   if (!ReplaceSettingsFile(path_, *bytes)) {
     Ask(Format(text::CannotWriteFile, path_), MB_OK | MB_ICONSTOP);
@@ -350,7 +372,7 @@ void EditorWindow::reloadQuib(bool applying) {
            MB_ICONEXCLAMATION);
       break;
     case ReloadResult::Busy:
-      Ask(Wide(text::QuibBusy), MB_OK | MB_ICONINFORMATION);
+      tell(Wide(applying ? text::StatusSavedBusy : text::QuibBusy), MB_ICONINFORMATION);
       break;
   }
 }
@@ -411,8 +433,6 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
-    case WM_DRAWITEM:
-      return commands_->OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     case WM_CTLCOLORSTATIC: {
       HWND control = reinterpret_cast<HWND>(lParam);
       std::optional<COLORREF> colour = commands_->NoteColour(control);

@@ -46,6 +46,8 @@ class EditorWindow {
   // After every change to the model: the check, the caption, the notes of both pages.
   void Edited();
   int Ask(std::wstring_view text, UINT buttons);
+  // The program that was in front when this one started, for EXCLUDEPROGRAMS; empty when none.
+  const std::string& programInFront() const { return programInFront_; }
   std::wstring ReadLink();
 
  private:
@@ -64,6 +66,7 @@ class EditorWindow {
   void reloadQuib(bool applying);
   void reopen(const std::string& bytes);
 
+  std::string programInFront_;
   std::wstring folder_, path_;
   std::optional<std::wstring> droppedPath_;
   SettingsModel model_;

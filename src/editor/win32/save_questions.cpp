@@ -36,6 +36,8 @@ std::wstring RefusalText(FileRefusal refusal, const std::wstring& path) {
       return Format(text::FileTooLarge, path);
     case FileRefusal::Utf16:
       return Format(text::FileUtf16, path);
+    case FileRefusal::Utf8Signature:
+      return Format(text::FileUtf8Signature, path);
     case FileRefusal::Unreadable:
     case FileRefusal::None:
       break;

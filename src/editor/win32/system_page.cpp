@@ -7,8 +7,10 @@
 #include "editor/win32/control_ids.h"
 #include "editor/win32/editor_window.h"
 #include "editor/win32/finding_texts.h"
+#include "editor/win32/running_programs.h"
 #include "editor/win32/system_texts.h"
 #include "platform/cp932.h"
+#include "settings/program_names.h"
 #include "settings/settings_schema.h"
 
 namespace quib::editor::win32 {
@@ -82,6 +84,13 @@ void SystemPage::Create(HWND parent) {
   add(WC_EDITW, L"", WS_TABSTOP | ES_AUTOHSCROLL, IdNumber, WS_EX_CLIENTEDGE);
   add(WC_BUTTONW, Wide(text::ResetDefault), WS_TABSTOP | BS_PUSHBUTTON, IdResetDefault);
   add(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, IdKeyNote);
+  const std::string& front = editor_.programInFront();
+  HWND addFront = add(
+      WC_BUTTONW,
+      front.empty() ? Wide(text::NoProgramInFront) : Format(text::AddProgramInFront, Wide(front)),
+      WS_TABSTOP | BS_PUSHBUTTON, IdAddProgramInFront);
+  EnableWindow(addFront, !front.empty());
+  add(WC_BUTTONW, Wide(text::PickRunningProgram), WS_TABSTOP | BS_PUSHBUTTON, IdPickRunningProgram);
 }
 
 void SystemPage::Layout() {
@@ -104,9 +113,20 @@ void SystemPage::Layout() {
   Place(item(IdValueLabel), s, x, 194, 60, 20);
   Place(item(IdSwitch), s, x + 64, 190, w - 64, 24);
   Place(item(IdChoice), s, x + 64, 190, w - 64, 300);
-  Place(item(IdNumber), s, x + 64, 190, 140, 24);
   Place(item(IdResetDefault), s, x + 64, 226, 160, 28);
   Place(item(IdKeyNote), s, x, 266, w, 80);
+  Place(item(IdAddProgramInFront), s, x + 64, 350, w - 64, 28);
+  Place(item(IdPickRunningProgram), s, x + 64, 384, w - 64, 28);
+  placeField();
+}
+
+// A list of program names takes the whole width; a number needs little.
+void SystemPage::placeField() {
+  const EditorWindow::Size units = editor_.units();
+  const int wider = units.width - kMinimumClientWidth, wide = wider / 2;
+  const int x = 652 + wide, w = 332 + wider - wide;
+  const bool programs = SystemKeys[selected_].value == ValueKind::ProgramNames;
+  Place(item(IdNumber), editor_.scale(), x + 64, 190, programs ? w - 64 : 140, 24);
 }
 
 void SystemPage::Show(bool visible) {
@@ -146,6 +166,10 @@ void SystemPage::loadKey() {
                                                      : IdNumber;
   for (int id : {IdSwitch, IdChoice, IdNumber}) {
     ShowWindow(item(id), visible_ && id == shown ? SW_SHOW : SW_HIDE);
+  }
+  placeField();
+  for (int id : {IdAddProgramInFront, IdPickRunningProgram}) {
+    ShowWindow(item(id), visible_ && key.value == ValueKind::ProgramNames ? SW_SHOW : SW_HIDE);
   }
   EnableWindow(item(IdNumber), key.value != ValueKind::Written);
   EnableWindow(item(IdResetDefault), key.value != ValueKind::Written);
@@ -233,6 +257,31 @@ void SystemPage::editChanged() {
   editor_.Edited();
 }
 
+// The program goes at the end of the list in the field, which stores it as typing would.
+void SystemPage::addProgram(const std::string& program) {
+  std::optional<std::string> list = ToCp932(WindowText(item(IdNumber)));
+  if (!list || program.empty()) return;
+  SetWindowTextW(item(IdNumber), Wide(WithProgram(*list, program)).c_str());
+}
+
+// The running programs as a menu under the button, chosen from the keyboard as well.
+void SystemPage::pickProgram() {
+  const std::vector<std::string> programs = ProgramsWithWindows();
+  HMENU menu = CreatePopupMenu();
+  for (std::size_t i = 0; i < programs.size(); ++i) {
+    AppendMenuW(menu, MF_STRING, i + 1, Wide(programs[i]).c_str());
+  }
+  if (programs.empty()) {
+    AppendMenuW(menu, MF_STRING | MF_GRAYED, 0, Wide(text::NoRunningProgram).c_str());
+  }
+  RECT button;
+  GetWindowRect(item(IdPickRunningProgram), &button);
+  const auto chosen = static_cast<std::size_t>(TrackPopupMenu(
+      menu, TPM_RETURNCMD | TPM_NONOTIFY, button.left, button.bottom, 0, parent_, nullptr));
+  DestroyMenu(menu);
+  if (chosen > 0 && chosen <= programs.size()) addProgram(programs[chosen - 1]);
+}
+
 void SystemPage::Focus(std::string_view keyName) {
   for (std::size_t i = 0; i < SystemKeys.size(); ++i) {
     if (!SameTextIgnoringCase(SystemKeys[i].name, keyName)) continue;
@@ -244,6 +293,12 @@ void SystemPage::Focus(std::string_view keyName) {
 
 bool SystemPage::OnCommand(int id, int code) {
   switch (id) {
+    case IdAddProgramInFront:
+      if (code == BN_CLICKED) addProgram(editor_.programInFront());
+      return true;
+    case IdPickRunningProgram:
+      if (code == BN_CLICKED) pickProgram();
+      return true;
     case IdSwitch:
       if (code == BN_CLICKED) {
         bool on = SendMessageW(item(IdSwitch), BM_GETCHECK, 0, 0) == BST_CHECKED;

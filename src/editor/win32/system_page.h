@@ -35,6 +35,9 @@ class SystemPage {
   void loadKey();
   void store(const std::string& value);
   void editChanged();
+  void placeField();
+  void addProgram(const std::string& program);
+  void pickProgram();
 
   EditorWindow& editor_;
   HWND parent_ = nullptr;

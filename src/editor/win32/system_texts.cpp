@@ -58,6 +58,9 @@ std::wstring MeaningText(const SystemKey& key) {
       {"SYSTEMICON", text::Sys_SYSTEMICON},
       {"HINT", text::Sys_HINT},
       {"LINK", text::Sys_LINK},
+      {"FULLSCREENOFF", text::Sys_FULLSCREENOFF},
+      {"EXCLUDEPROGRAMS", text::Sys_EXCLUDEPROGRAMS},
+      {"MONITORS", text::Sys_MONITORS},
   };
   for (const Entry& e : kTexts) {
     if (e.key == key.name) return Wide(e.text);
@@ -85,6 +88,8 @@ std::wstring ChoiceText(const SystemKey& key, std::int32_t value) {
   if (key.choices.data() == std::data(ModeChoices)) return pick(kModes, 0);
   if (key.choices.data() == std::data(ChordChoices)) return pick(kChords, 0);
   if (key.choices.data() == std::data(ServiceChoices)) return pick(kServices, 1);
+  static constexpr std::string_view kMonitors[] = {text::Monitor_0, text::Monitor_1};
+  if (key.choices.data() == std::data(MonitorChoices)) return pick(kMonitors, 0);
   return std::to_wstring(value);
 }
 

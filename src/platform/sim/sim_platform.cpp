@@ -7,17 +7,30 @@
 #include "platform/shortcut_text.h"
 
 namespace quib::sim {
+namespace {
+
+SimWindow WindowOf(std::uint32_t thread, std::uint32_t process) {
+  SimWindow w;
+  w.thread = thread;
+  w.process = process;
+  return w;
+}
+
+}  // namespace
 
 // The program's own forms are windows of its own thread, with a state like any other's.
 SimPlatform::SimPlatform(std::string programFolder) : programFolder_(std::move(programFolder)) {
   currentDirectory_ = programFolder_;
-  windows_[PanelWindow] = SimWindow{OwnThread, OwnProcess};
-  windows_[PopupWindow] = SimWindow{OwnThread, OwnProcess};
+  windows_[PanelWindow] = WindowOf(OwnThread, OwnProcess);
+  windows_[PopupWindow] = WindowOf(OwnThread, OwnProcess);
 }
 
 void SimPlatform::SetScreenSize(std::int32_t width, std::int32_t height) {
-  screenWidth_ = width;
-  screenHeight_ = height;
+  monitors_.front() = {0, 0, width, height};
+}
+
+void SimPlatform::SetMonitors(std::vector<Rect> monitors) {
+  if (!monitors.empty()) monitors_ = std::move(monitors);
 }
 
 // A key that goes down is also reported as pressed since the last read of its state.
@@ -43,7 +56,7 @@ void SimPlatform::announce(bool keys) {
 
 WindowHandle SimPlatform::AddWindow(std::uint32_t thread, std::uint32_t process) {
   WindowHandle handle = nextWindow_++;
-  windows_[handle] = SimWindow{thread, process};
+  windows_[handle] = WindowOf(thread, process);
   return handle;
 }
 
@@ -377,12 +390,12 @@ std::int16_t SimPlatform::GetAsyncKeyState(std::int32_t vk) {
 
 std::int32_t SimPlatform::ScreenWidth() {
   ++screenReads_;
-  return screenWidth_;
+  return monitors_.front().right;
 }
 
 std::int32_t SimPlatform::ScreenHeight() {
   ++screenReads_;
-  return screenHeight_;
+  return monitors_.front().bottom;
 }
 
 ShortCut SimPlatform::TextToShortCut(std::string_view text) {

@@ -44,6 +44,12 @@ struct SimWindow {
   std::uint32_t process = 0;
   bool iconic = false;
   bool zoomed = false;
+  // What the window in front shows of itself.
+  Rect bounds;
+  bool titled = false;
+  bool hidden = false;   // hidden or cloaked
+  bool desktop = false;  // the desktop or the shell's own window
+  std::string program;   // the executable's file name
 };
 
 struct SimForm {
@@ -69,7 +75,10 @@ class SimPlatform : public Platform {
 
   // The test's side of the desktop.
   std::uint64_t Now() const { return now_; }
+  // The primary monitor's size: the first monitor keeps its place at (0, 0).
   void SetScreenSize(std::int32_t width, std::int32_t height);
+  // Every monitor, the primary first; it starts at (0, 0) and gives the screen's size.
+  void SetMonitors(std::vector<Rect> monitors);
   void SetLayout(KeyboardLayout layout) { layout_ = layout; }
   void SetKey(std::int32_t vk, bool held);
   void SetCursor(std::int32_t x, std::int32_t y);
@@ -119,7 +128,7 @@ class SimPlatform : public Platform {
   // within a fixed amount of memory.
   void StreamEvents(std::function<void(TimedEvent)> each) { stream_ = std::move(each); }
   // The counters below start again from 0, so a test counts only what follows its set-up.
-  void ClearCounters() { settingsOpens_ = settingsWrites_ = screenReads_ = 0; }
+  void ClearCounters() { settingsOpens_ = settingsWrites_ = screenReads_ = desktopReads_ = 0; }
   const std::map<std::uint32_t, SimTrayIcon>& trayIcons() const { return tray_; }
   const SimForm& form(FormId id) const { return forms_[static_cast<int>(id)]; }
   const SimCanvas& canvas() const { return canvas_; }
@@ -136,6 +145,8 @@ class SimPlatform : public Platform {
   std::uint64_t settingsOpens() const { return settingsOpens_; }
   std::uint64_t settingsWrites() const { return settingsWrites_; }
   std::uint64_t screenReads() const { return screenReads_; }
+  // Reads of the monitors and of the window in front.
+  std::uint64_t desktopReads() const { return desktopReads_; }
   // Reads of the key state that reached the desktop, ticks of Timer1 delivered, heartbeats.
   std::uint64_t keyReads() const { return keyReads_; }
   std::uint64_t timer1Ticks() const { return timer1Ticks_; }
@@ -209,6 +220,8 @@ class SimPlatform : public Platform {
   std::uint32_t DragQueryFileCount(DropHandle drop) override;
   std::optional<std::string> DragQueryFileName(DropHandle drop, std::uint32_t index) override;
   void DragFinish(DropHandle drop) override;
+  std::optional<Rect> MonitorAt(Point p) override;
+  std::optional<FrontWindow> WindowInFront(bool withProgram) override;
   std::unique_ptr<SettingsReader> OpenSettings(const std::string& path) override;
   bool WriteSettingText(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value) override;
@@ -254,7 +267,7 @@ class SimPlatform : public Platform {
 
   std::string programFolder_;
   std::uint64_t now_ = 0;
-  std::int32_t screenWidth_ = 1024, screenHeight_ = 768;
+  std::vector<Rect> monitors_ = {{0, 0, 1024, 768}};
   KeyboardLayout layout_ = KeyboardLayout::Us;
   std::array<bool, 256> keys_ = {};
   std::array<bool, 256> pressedSinceRead_ = {};
@@ -302,6 +315,7 @@ class SimPlatform : public Platform {
   std::uint64_t settingsOpens_ = 0;
   std::uint64_t settingsWrites_ = 0;
   std::uint64_t screenReads_ = 0;
+  std::uint64_t desktopReads_ = 0;
   PosixSettingsFile settings_;
 };
 

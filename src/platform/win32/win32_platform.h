@@ -113,6 +113,10 @@ class Win32Platform : public Platform {
   std::optional<std::string> DragQueryFileName(DropHandle drop, std::uint32_t index) override;
   void DragFinish(DropHandle drop) override;
 
+  // Desktop.
+  std::optional<Rect> MonitorAt(Point p) override;
+  std::optional<FrontWindow> WindowInFront(bool withProgram) override;
+
   // Settings file.
   std::unique_ptr<SettingsReader> OpenSettings(const std::string& path) override;
   bool WriteSettingText(const std::string& path, std::string_view section, std::string_view key,

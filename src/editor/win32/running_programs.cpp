@@ -1,0 +1,78 @@
+#include "editor/win32/running_programs.h"
+
+#include <windows.h>
+
+#include <dwmapi.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/cp932.h"
+#include "platform/win32/program_name.h"
+#include "settings/program_names.h"
+
+namespace quib::editor::win32 {
+namespace {
+
+constexpr std::string_view kOwnPrograms = "Quib.exe;QuibIni.exe;QuibPal.exe";
+
+bool ShellClass(HWND window) {
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  for (std::wstring_view shell :
+       {L"Shell_TrayWnd", L"Shell_SecondaryTrayWnd", L"Progman", L"WorkerW"}) {
+    if (shell == name) return true;
+  }
+  return false;
+}
+
+// A window the user sees as a program's own: shown, not cloaked, neither owned by another nor a
+// tool window, and no part of the shell.
+std::string ProgramOf(HWND window) {
+  if (!IsWindowVisible(window) || GetWindow(window, GW_OWNER) ||
+      (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) || ShellClass(window)) {
+    return {};
+  }
+  DWORD cloaked = 0;
+  if (SUCCEEDED(DwmGetWindowAttribute(window, DWMWA_CLOAKED, &cloaked, sizeof cloaked)) &&
+      cloaked) {
+    return {};
+  }
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process == GetCurrentProcessId()) return {};
+  std::string name = quib::win32::ProgramFileName(process);
+  return NamesProgram(kOwnPrograms, name) ? std::string() : name;
+}
+
+BOOL CALLBACK AddProgram(HWND window, LPARAM list) {
+  auto& found = *reinterpret_cast<std::vector<std::string>*>(list);
+  std::string name = ProgramOf(window);
+  const bool known = std::any_of(found.begin(), found.end(), [&](const std::string& n) {
+    return SameNameIgnoringCase(n, name);
+  });
+  if (!name.empty() && !known) found.push_back(std::move(name));
+  return TRUE;
+}
+
+}  // namespace
+
+std::string ProgramInFront() {
+  HWND window = GetForegroundWindow();
+  for (HWND w = window ? window : GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (std::string name = ProgramOf(w); !name.empty()) return name;
+  }
+  return {};
+}
+
+std::vector<std::string> ProgramsWithWindows() {
+  std::vector<std::string> names;
+  EnumWindows(AddProgram, reinterpret_cast<LPARAM>(&names));
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return FoldAscii(x) < FoldAscii(y); });
+  });
+  return names;
+}
+
+}  // namespace quib::editor::win32

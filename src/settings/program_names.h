@@ -1,0 +1,36 @@
+// EXCLUDEPROGRAMS: executable file names separated by ";". The engine, the check and the
+// settings program read the list the same way here.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quib {
+
+std::string_view WithoutBlanks(std::string_view s);
+
+// Each name of the list in order, without the blanks around it; empty names are skipped. ";"
+// and blanks are never the trail byte of a double-byte character, so a plain search finds only
+// real separators.
+template <typename Each>
+void ForEachProgramName(std::string_view list, Each&& each) {
+  while (true) {
+    const std::size_t end = list.find(';');
+    if (std::string_view name = WithoutBlanks(list.substr(0, end)); !name.empty()) each(name);
+    if (end == std::string_view::npos) return;
+    list.remove_prefix(end + 1);
+  }
+}
+
+// Whether the list names the program, comparing ASCII letters without regard to case.
+bool NamesProgram(std::string_view list, std::string_view program);
+
+// The list with the program added at its end, unless it names it already.
+std::string WithProgram(std::string_view list, std::string_view program);
+
+// What keeps a name from ever naming a running program: a path (the list holds file names), a
+// character no file name holds, or no extension.
+enum class ProgramNameFault { None, Path, BadCharacter, NoExtension };
+ProgramNameFault FaultOf(std::string_view name);
+
+}  // namespace quib
