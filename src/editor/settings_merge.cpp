@@ -41,7 +41,7 @@ std::vector<std::optional<std::size_t>> Align(const std::vector<Command>& base,
   auto at = [&](std::size_t i, std::size_t j) -> std::size_t& { return common[i * (m + 1) + j]; };
   for (std::size_t i = n; i-- > 0;) {
     for (std::size_t j = m; j-- > 0;) {
-      at(i, j) = base[i] == file[j] ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
+      at(i, j) = ReadAlike(base[i], file[j]) ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
     }
   }
   std::vector<std::optional<std::size_t>> match(n);
@@ -50,7 +50,7 @@ std::vector<std::optional<std::size_t>> Align(const std::vector<Command>& base,
     while (gapBase < endBase && gapFile < endFile) match[gapBase++] = gapFile++;
   };
   while (i < n && j < m) {
-    if (base[i] == file[j] && at(i, j) == at(i + 1, j + 1) + 1 &&
+    if (ReadAlike(base[i], file[j]) && at(i, j) == at(i + 1, j + 1) + 1 &&
         (shown[i] || at(i + 1, j) < at(i, j))) {
       pairGap(i, j);
       match[i] = j;

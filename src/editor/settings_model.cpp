@@ -134,6 +134,14 @@ std::optional<std::size_t> SettingsModel::LoadedAs(std::size_t i) const {
   return i < entries_.size() ? entries_[i].loadedAs : std::nullopt;
 }
 
+std::vector<std::size_t> SettingsModel::HiddenSections() const {
+  std::vector<std::size_t> hidden;
+  for (std::size_t n = std::max(commandCount(), claimed_); n < kCommandSlots; ++n) {
+    if (!editor::EndsTable(ReadCommand(document_, n))) hidden.push_back(n);
+  }
+  return hidden;
+}
+
 void SettingsModel::claimWaking() {
   for (Entry& e : waking_) entries_.push_back(std::move(e));
   waking_.clear();

@@ -99,6 +99,9 @@ class SettingsModel {
   std::size_t loadedCount() const { return loadedCount_; }
   // Sections CMD0 up to here are the window's: a save clears those past its table.
   std::size_t claimedCount() const { return claimed_; }
+  // Sections past the end of the table that hold a command and that a save leaves as they are:
+  // Quib.exe does not load them.
+  std::vector<std::size_t> HiddenSections() const;
 
   // The new entry's index; nullopt when CMD99 is taken or a value would be refused.
   std::optional<std::size_t> Add(const Command& command);

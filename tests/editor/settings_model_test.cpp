@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "editor/table_note.h"
+#include "editor/texts.h"
 #include "support/sjis.h"
 
 namespace quib::editor {
@@ -212,7 +214,13 @@ std::vector<std::string> CommandLines(const SettingsModel& model) {
 TEST(SettingsModel, ACommandFillingTheGapShowsTheSectionsItWakesAndTheSaveWritesTheList) {
   SettingsModel model(kHidden);
   ASSERT_EQ(model.commandCount(), 3u);
+  EXPECT_EQ(model.HiddenSections(), (std::vector<std::size_t>{4, 5}));
+  EXPECT_EQ(TableNote(model), test::Sjis("CMD4, CMD5 は Quib.exe に読み込まれません。表は、CMD3 "
+                                         "がない (または説明もコマンドラインもない) ところで終わっ"
+                                         "ています。"));
   ASSERT_EQ(model.Add(), 3u);
+  EXPECT_TRUE(model.HiddenSections().empty());
+  EXPECT_EQ(TableNote(model), text::WakingStatus);
   // The list shows what the next load reaches: the new command, then CMD4 and CMD5, marked.
   ASSERT_EQ(model.commandCount(), 6u);
   EXPECT_FALSE(model.Wakes(3));

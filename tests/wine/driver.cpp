@@ -119,6 +119,11 @@ void Installation::InstallSettingsProgram() const {
             FALSE);
 }
 
+void Installation::InstallPalette() const {
+  CopyFileW(BesideThisProgram(L"QuibPal.exe").c_str(), Wide(folder_ + "QuibPal.exe").c_str(),
+            FALSE);
+}
+
 void Installation::WriteSettings(const std::string& utf8Text) const {
   std::string bytes = Cp932(utf8Text);
   HANDLE file = CreateFileW(Wide(folder_ + "Quib.Ini").c_str(), GENERIC_WRITE, 0, nullptr,

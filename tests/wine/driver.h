@@ -33,6 +33,8 @@ class Installation {
   void WriteSettings(const std::string& utf8Text) const;
   // Puts the real QuibIni.exe, built beside the test program, in place of the probe.
   void InstallSettingsProgram() const;
+  // Puts the palette QuibPal.exe, built beside the test program, in the folder.
+  void InstallPalette() const;
   std::string SettingsBytes() const;
 
   // The probe's records, in order: the program's file name, its arguments, its folder.

@@ -280,6 +280,9 @@ TEST_F(QuibIniEndToEnd, ACommandFillingTheGapShowsTheHiddenSectionItWakes) {
   SettingsProgram editor(at_);
   HWND list = editor.control(IdList);
   EXPECT_EQ(ListView_GetItemCount(list), 1);
+  EXPECT_NE(
+      SettingsProgram::Text(editor.control(IdStatus)).find("CMD2 は Quib.exe に読み込まれません"),
+      std::string::npos);
   editor.Click(IdAdd);
   ASSERT_TRUE(WaitFor([&] { return ListView_GetItemCount(list) == 3; }))
       << ListView_GetItemCount(list);
@@ -412,6 +415,23 @@ TEST_F(QuibIniEndToEnd, EveryButtonLiesInTheWorkAreaAt96And144And192Dpi) {
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(editor.WaitForExit(5000ms), 0);
   }
+}
+
+// The eight page buttons write PALETTE as the digits of the pages pressed, in order.
+TEST_F(QuibIniEndToEnd, ThePaletteButtonsWriteTheCommandsPages) {
+  at_.WriteSettings(kFile);
+  SettingsProgram editor(at_);
+  ASSERT_NE(editor.window(), nullptr);
+  editor.Click(IdPalette1 + 2);
+  editor.Click(IdPalette1);
+  ASSERT_TRUE(WaitFor([&] { return editor.Caption().front() == '*'; }));
+  editor.CtrlS();
+  ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes() == Cp932(kFile + "PALETTE=13\r\n"); }))
+      << at_.SettingsBytes();
+  editor.Click(IdPalette1);
+  editor.CtrlS();
+  EXPECT_TRUE(WaitFor([&] { return at_.SettingsBytes() == Cp932(kFile + "PALETTE=3\r\n"); }))
+      << at_.SettingsBytes();
 }
 
 // The control with the keyboard focus in the program's window.

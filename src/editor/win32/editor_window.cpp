@@ -6,6 +6,7 @@
 
 #include "editor/dropped_file.h"
 #include "editor/settings_merge.h"
+#include "editor/table_note.h"
 #include "editor/texts.h"
 #include "editor/win32/command_page.h"
 #include "editor/win32/finding_texts.h"
@@ -238,13 +239,15 @@ void EditorWindow::Edited() {
   commands_->NotesChanged();
   system_->NotesChanged();
   updateCaption();
-  bool wakes = false;
-  for (std::size_t i = 0; i < model_.commandCount(); ++i) wakes = wakes || model_.Wakes(i);
-  if (wakes) {
-    setStatus(Wide(text::WakingStatus));
-  } else if (WindowText(status_) == Wide(text::WakingStatus)) {
-    setStatus(L"");
+  // What the table leaves out, in the status line until another message takes it; the note of
+  // sections a save will wake takes the line whatever it shows.
+  const std::wstring note = Wide(TableNote(model_));
+  const bool wakes = note == Wide(text::WakingStatus);
+  const std::wstring shown = WindowText(status_);
+  if (note != tableNote_ && (shown == tableNote_ || shown.empty() || wakes)) {
+    setStatus(note);
   }
+  tableNote_ = note;
 }
 
 void EditorWindow::updateCaption() {

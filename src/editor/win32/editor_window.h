@@ -74,6 +74,7 @@ class EditorWindow {
   quib::win32::Win32Cp932 codec_;
   check::CheckEnvironment checkEnvironment_{codec_, quib::win32::LayoutKeyName};
   CheckNotes notes_;
+  std::wstring tableNote_;  // the status line's note on the table, while it shows
   HWND window_ = nullptr, tabs_ = nullptr, apply_ = nullptr, save_ = nullptr, reload_ = nullptr,
        close_ = nullptr, status_ = nullptr;
   HFONT font_ = nullptr;
