@@ -472,6 +472,8 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
+    case WM_MENUCHAR:
+      return system_->OnMenuChar(LOWORD(wParam), reinterpret_cast<HMENU>(lParam));
     case WM_SIZE:
       if (wParam != SIZE_MINIMIZED && tabs_) layout();
       return 0;
