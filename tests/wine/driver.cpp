@@ -425,6 +425,31 @@ bool BringToFront(HWND window) {
   return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored) != 0;
 }
 
+ScreenDpi::ScreenDpi(DWORD dpi) {
+  RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS,
+                  nullptr, &key_, nullptr);
+  DWORD size = sizeof old_;
+  had_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&old_),
+                          &size) == ERROR_SUCCESS;
+  RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
+                 sizeof dpi);
+}
+
+ScreenDpi::~ScreenDpi() {
+  if (had_) {
+    RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_),
+                   sizeof old_);
+  } else {
+    RegDeleteValueW(key_, L"LogPixels");
+  }
+  RegCloseKey(key_);
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
 FrontWindow::FrontWindow(RECT bounds)
     : window_(CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"front", WS_POPUP | WS_VISIBLE,
                               bounds.left, bounds.top, bounds.right - bounds.left,

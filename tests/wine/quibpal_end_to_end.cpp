@@ -133,6 +133,7 @@ TEST_F(QuibPalEndToEnd, ServiceNineListsEveryCommandAndEnterStartsTheFirst) {
   EXPECT_EQ(record.arguments, "メモ帳");
   EXPECT_EQ(record.folder, at_.folder() + "work");
   EXPECT_TRUE(Gone(palette));
+  EXPECT_EQ(at_.SettingsBytes(), Cp932(Settings(at_, "WinService5=9\r\n"))) << "the palette wrote";
 }
 
 TEST_F(QuibPalEndToEnd, ModeThreeShowsTheTracesCommandsFirstAndADigitStartsOne) {
@@ -267,6 +268,19 @@ TEST_F(QuibPalEndToEnd, AnEmptyPageOffersTheSettingsProgram) {
   EXPECT_TRUE(pal.Ended());
 }
 
+// No command has the trace or one near it: the palette says so and offers the settings program.
+TEST_F(QuibPalEndToEnd, ATraceWithNothingNearOffersTheSettingsProgram) {
+  at_.WriteSettings(Settings(at_, ""));
+  PaletteProcess pal(at_, "A LRLRLR");
+  HWND palette = WaitForPalette();
+  ASSERT_NE(palette, nullptr);
+  EXPECT_EQ(Buttons(palette), (std::vector<std::string>{"設定プログラムを開く"}));
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == palette; }));
+  Press({}, VK_ESCAPE);
+  EXPECT_TRUE(pal.Ended());
+  EXPECT_TRUE(at_.ProbeRecords().empty());
+}
+
 TEST_F(QuibPalEndToEnd, AnyOtherCommandLineNamesWhatItExpects) {
   at_.WriteSettings(Settings(at_, ""));
   PaletteProcess pal(at_, "9");
@@ -279,6 +293,53 @@ TEST_F(QuibPalEndToEnd, AnyOtherCommandLineNamesWhatItExpects) {
   Answer(box, IDOK);
   EXPECT_TRUE(pal.Ended());
   EXPECT_EQ(FindWindowW(kPaletteClass, nullptr), nullptr);
+}
+
+RECT WorkArea() {
+  RECT work = {};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  return work;
+}
+
+// Every command of a full table, at 100 % and 150 %, with the pointer in the work area's
+// bottom-right corner: the palette keeps inside the work area, its buttons too, and they grow
+// with the DPI.
+TEST_F(QuibPalEndToEnd, ItKeepsInsideTheWorkAreaAtTheScreensDpi) {
+  std::string settings;
+  for (int n = 0; n < 100; ++n) {
+    settings += "[CMD" + std::to_string(n) + "]\r\nDISCRIPTION=コマンド " + std::to_string(n) +
+                "\r\nCMDLINE=" + at_.folder() + "probe.exe\r\n";
+  }
+  at_.WriteSettings(settings);
+  const RECT work = WorkArea();
+  int rowAt96 = 0;
+  for (DWORD dpi : {96, 144}) {
+    SCOPED_TRACE(std::to_string(dpi) + " dpi");
+    ScreenDpi screen(dpi);
+    SetCursorPos(work.right - 2, work.bottom - 2);
+    PaletteProcess pal(at_, "M");
+    HWND palette = WaitForPalette();
+    ASSERT_NE(palette, nullptr);
+    RECT frame;
+    GetWindowRect(palette, &frame);
+    EXPECT_TRUE(Inside(frame, work)) << frame.left << "," << frame.top << " " << frame.right
+                                     << "," << frame.bottom;
+    EXPECT_EQ(Buttons(palette).size(), 100u);
+    Sleep(300);
+    Screenshot("palette-full-" + std::to_string(dpi));
+    HWND last = FindWindowExW(palette, nullptr, L"Button", Wide("コマンド 99").c_str());
+    ASSERT_NE(last, nullptr);
+    RECT button;
+    GetWindowRect(last, &button);
+    EXPECT_TRUE(Inside(button, frame)) << "the last button is cut off";
+    if (dpi == 96) {
+      rowAt96 = button.bottom - button.top;
+    } else {
+      EXPECT_GT(button.bottom - button.top, rowAt96 * 5 / 4);
+    }
+    Press({}, VK_ESCAPE);
+    EXPECT_TRUE(pal.Ended());
+  }
 }
 
 // The pictures of the three forms for the guides, with real programs' icons: NAME.xwd in the

@@ -33,6 +33,7 @@ constexpr struct RowSize {
   int icon, row, column;
 } kLargeRows = {32, 40, 300}, kSmallRows = {16, 24, 240};  // small when large ones do not fit
 constexpr int kNumberWidth = 18;
+constexpr int kNarrowestColumn = 80;
 constexpr int kEmptyWidth = 420;
 constexpr int kEmptyLines = 3;
 constexpr int kSettingsWidth = 200, kSettingsHeight = 28;
@@ -205,11 +206,15 @@ void PaletteWindow::measure(int dpi, const RECT& work) {
     return extent.cx;
   };
   const int picture = request_.form == PaletteForm::Trace ? m.Scale(kTraceSide + 4) + m.margin : 0;
-  m.textWidth = std::max<int>(picture + widthOf(bold_, headerText()),
-                              widthOf(font_, Widen(text::KeysLine)));
+  const int room = Width(work) - 2 * m.margin;
+  m.textWidth = std::min<int>(room, std::max<int>(picture + widthOf(bold_, headerText()),
+                                                  widthOf(font_, Widen(text::KeysLine))));
   ReleaseDC(nullptr, screen);
-  // Buttons fill the width the text lines take.
+  // Buttons fill the width the text lines take, and share the work area's width where even
+  // small ones would not fit side by side; their descriptions then end in an ellipsis.
   m.column = std::max(m.column, (m.textWidth - (m.columns - 1) * m.margin) / m.columns);
+  const int fitting = (room - (m.columns - 1) * m.margin) / m.columns;
+  if (m.column > fitting) m.column = std::max(fitting, m.Scale(kNarrowestColumn));
 }
 
 SIZE PaletteWindow::clientSize() const {
