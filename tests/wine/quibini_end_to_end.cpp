@@ -176,6 +176,9 @@ TEST_F(QuibIniEndToEnd, AFileChangedOnDiskIsSavedOverOnYesAndReadAgainOnNo) {
 TEST_F(QuibIniEndToEnd, AFileSavedAsUtf8IsOfferedInCodePage932OnSave) {
   { std::ofstream(at_.folder() + "Quib.Ini", std::ios::binary) << kFile; }
   SettingsProgram editor(at_);
+  EXPECT_NE(SettingsProgram::Text(editor.control(IdStatus)).find("UTF-8 (BOM なし) のようで"),
+            std::string::npos)
+      << SettingsProgram::Text(editor.control(IdStatus));
   editor.SetText(IdOption, "-x");
   editor.Click(IdSave);
   HWND box = editor.WaitForBox();

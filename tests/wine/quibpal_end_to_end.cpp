@@ -133,6 +133,7 @@ TEST_F(QuibPalEndToEnd, ServiceNineListsEveryCommandAndEnterStartsTheFirst) {
   EXPECT_EQ(record.arguments, "メモ帳");
   EXPECT_EQ(record.folder, at_.folder() + "work");
   EXPECT_TRUE(Gone(palette));
+  EXPECT_EQ(at_.SettingsBytes(), Cp932(Settings(at_, "WinService5=9\r\n"))) << "the palette wrote";
 }
 
 TEST_F(QuibPalEndToEnd, ModeThreeShowsTheTracesCommandsFirstAndADigitStartsOne) {
@@ -265,6 +266,19 @@ TEST_F(QuibPalEndToEnd, AnEmptyPageOffersTheSettingsProgram) {
   EXPECT_EQ(at_.ProbeRecords()[0].exe, "QuibIni.exe");
   EXPECT_EQ(at_.ProbeRecords()[0].arguments, "");
   EXPECT_TRUE(pal.Ended());
+}
+
+// No command has the trace or one near it: the palette says so and offers the settings program.
+TEST_F(QuibPalEndToEnd, ATraceWithNothingNearOffersTheSettingsProgram) {
+  at_.WriteSettings(Settings(at_, ""));
+  PaletteProcess pal(at_, "A LRLRLR");
+  HWND palette = WaitForPalette();
+  ASSERT_NE(palette, nullptr);
+  EXPECT_EQ(Buttons(palette), (std::vector<std::string>{"設定プログラムを開く"}));
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == palette; }));
+  Press({}, VK_ESCAPE);
+  EXPECT_TRUE(pal.Ended());
+  EXPECT_TRUE(at_.ProbeRecords().empty());
 }
 
 TEST_F(QuibPalEndToEnd, AnyOtherCommandLineNamesWhatItExpects) {
