@@ -776,7 +776,7 @@ TEST_F(QuibIniEndToEnd, TheProgramInFrontAndAPickedOneGoToTheExcludedPrograms) {
             "前面にあった quibini_wine_tests.exe を追加(&A)");
 
   ASSERT_TRUE(BringToFront(editor.window()));
-  Press({VK_CONTROL}, VK_TAB);
+  Press({VK_CONTROL, VK_SHIFT}, VK_TAB);  // back round to the list of all keys
   Press({}, VK_TAB);
   TypeText("EXCL");
   ASSERT_TRUE(WaitFor(
