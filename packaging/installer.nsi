@@ -78,9 +78,11 @@ Section "Plimsorvane" SecMain
   ${If} ${IsNativeAMD64}
     File "${STAGE}\win64\Quib.exe"
     File "${STAGE}\win64\QuibIni.exe"
+    File "${STAGE}\win64\QuibPal.exe"
   ${Else}
     File "${STAGE}\win32\Quib.exe"
     File "${STAGE}\win32\QuibIni.exe"
+    File "${STAGE}\win32\QuibPal.exe"
   ${EndIf}
   File "${STAGE}\win32\LICENSE.txt"
   File "${STAGE}\win32\guide.html"
@@ -93,6 +95,9 @@ Section "Plimsorvane" SecMain
   File "${STAGE}\win32\images\quibini-commands.png"
   File "${STAGE}\win32\images\quibini-system.png"
   File "${STAGE}\win32\images\monitors.svg"
+  File "${STAGE}\win32\images\palette-all.png"
+  File "${STAGE}\win32\images\palette-page.png"
+  File "${STAGE}\win32\images\palette-trace.png"
   SetOutPath "$INSTDIR"
   ; An existing Quib.Ini is the user's: an install over an older version keeps it.
   SetOverwrite off
@@ -152,6 +157,7 @@ Section "Uninstall"
   DeleteRegKey HKCU "Software\Plimsorvane"
   Delete "$INSTDIR\Quib.exe"
   Delete "$INSTDIR\QuibIni.exe"
+  Delete "$INSTDIR\QuibPal.exe"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\guide.html"
   Delete "$INSTDIR\guide.ja.html"
@@ -162,6 +168,9 @@ Section "Uninstall"
   Delete "$INSTDIR\images\quibini-commands.png"
   Delete "$INSTDIR\images\quibini-system.png"
   Delete "$INSTDIR\images\monitors.svg"
+  Delete "$INSTDIR\images\palette-all.png"
+  Delete "$INSTDIR\images\palette-page.png"
+  Delete "$INSTDIR\images\palette-trace.png"
   RMDir "$INSTDIR\images"
   Delete "$SMSTARTUP\Plimsorvane.lnk"
   ; The folder is the installer's alone, whatever language named its shortcuts.

@@ -1,9 +1,11 @@
 // The command sections, read as the command phase of the load and the dispatcher read them.
+#include <algorithm>
 #include <cctype>
 
 #include "check/check_rules.h"
 #include "platform/shortcut_text.h"
 #include "quib/texts.h"
+#include "settings/palette_pages.h"
 #include "settings/settings_schema.h"
 
 namespace quib::check {
@@ -165,6 +167,7 @@ class TableChecker {
     Icon(n);
     HotKey(n);
     Show();
+    Palette();
     std::string ways;
     for (const std::string& way : ways_) ways += (ways.empty() ? "" : ", ") + way;
     c_.Add(Code("command"), section_, "",
@@ -321,6 +324,28 @@ class TableChecker {
                    " (case counts): the program starts with SW_SHOW");
       }
     }
+  }
+
+  // Read by the palette program only: each digit 1 to 8 puts the command on that page.
+  void Palette() {
+    std::optional<std::string> text = c_.Find(section_, "PALETTE");
+    if (!text || text->empty()) return;
+    const std::string pages = quib::PalettePagesText(quib::PalettePages(*text));
+    if (pages.size() != text->size() || pages != SortedUnique(*text)) {
+      c_.Add(Code("palette-stray"), section_, "PALETTE",
+             c_.Quoted(*text) + " names pages by the digits 1 to 8 alone, once each: it reads as " +
+                 (pages.empty() ? std::string("no page") : c_.Quoted(pages)));
+    }
+    if (pages.empty()) return;
+    std::string list;
+    for (char page : pages) list += (list.empty() ? "" : ",") + std::string(1, page);
+    ways_.push_back("palette page " + list);
+  }
+
+  static std::string SortedUnique(std::string text) {
+    std::sort(text.begin(), text.end());
+    text.erase(std::unique(text.begin(), text.end()), text.end());
+    return text;
   }
 
   void Unreachable(int count) {

@@ -63,6 +63,7 @@ inline constexpr FindingCode kCodes[] = {
     {"hotkey-no-modifier", Warning},
     {"hotkey-duplicate", Warning},
     {"hotkey-cmd99", Warning},
+    {"palette-stray", Warning},
     {"unreachable-section", Warning},
     {"trigger-off", Warning},
     {"unknown-key", Warning},

@@ -19,8 +19,9 @@ enum class CommandField {
   OPTION,
   WORKDIR,
   RUNPOS,
+  PALETTE,
 };
-inline constexpr std::size_t kCommandFieldCount = 10;
+inline constexpr std::size_t kCommandFieldCount = 11;
 
 struct CommandFieldInfo {
   CommandField field = CommandField::DISCRIPTION;

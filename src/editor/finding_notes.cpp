@@ -52,6 +52,7 @@ constexpr Note kNotes[] = {
     {"hotkey-no-modifier", text::Check_hotkey_no_modifier},
     {"hotkey-duplicate", text::Check_hotkey_duplicate},
     {"hotkey-cmd99", text::Check_hotkey_cmd99},
+    {"palette-stray", text::Check_palette_stray},
     {"unreachable-section", text::Check_unreachable_section},
     {"trigger-off", text::Check_trigger_off},
     {"unknown-key", text::Check_unknown_key},

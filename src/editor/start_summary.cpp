@@ -4,6 +4,7 @@
 
 #include "editor/system_value.h"
 #include "editor/texts.h"
+#include "settings/palette_pages.h"
 #include "settings/settings_schema.h"
 
 namespace quib::editor {
@@ -77,6 +78,12 @@ std::string StartSummary(const SettingsModel& model, std::size_t index) {
   }
   if (model.Text(index, CommandField::TASKTRAY) == "ON")
     way(std::string(text::WayIcon), "TRIGGER5");
+  // The palette's pages open from window services, whichever strokes carry them.
+  std::string pages;
+  for (char page : PalettePagesText(PalettePages(model.Text(index, CommandField::PALETTE)))) {
+    pages += (pages.empty() ? "" : ",") + std::string(1, page);
+  }
+  if (!pages.empty()) ways.push_back(Replaced(text::WayPalette, pages));
   if (ways.empty()) return std::string(text::WayNone);
   std::string summary;
   for (const std::string& w : ways) summary += (summary.empty() ? "" : text::WaySeparator) + w;

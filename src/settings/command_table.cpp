@@ -14,13 +14,6 @@ constexpr const CommandKey& kActCode = CommandKeyNamed("ACTCODE");
 constexpr const CommandKey& kDiscription = CommandKeyNamed("DISCRIPTION");
 constexpr const CommandKey& kRunPos = CommandKeyNamed("RUNPOS");
 
-// The key with its default, cut after its byte limit, even inside a double-byte character.
-std::string ReadField(SettingsReader& reader, const std::string& section, const CommandKey& key) {
-  std::string text = ReadSettingText(reader, section, key.name, key.defaultText);
-  if (text.size() > key.byteLimit) text.resize(key.byteLimit);
-  return text;
-}
-
 // The tray's map holds the ids 1 to 99, so command 99 can have no icon.
 constexpr int kLastIconCommand = 98;
 
@@ -44,10 +37,7 @@ int Band(std::int32_t v, std::int32_t third) {
 // Loads command n; false when its section ends the table.
 bool LoadCommand(Quib& q, SettingsReader& reader, int n) {
   const std::string section = CommandSection(n);
-  if (ReadSettingText(reader, section, "DISCRIPTION", "").empty() &&
-      ReadSettingText(reader, section, "CMDLINE", "").empty()) {
-    return false;
-  }
+  if (!CommandSectionUsed(reader, section)) return false;
   CommandTable& table = q.commands;
   std::string position = ReadSettingText(reader, section, "DISPLAYPOS", "");
   if (position.size() == 1 && position[0] >= '1' && position[0] <= '8') {
@@ -55,8 +45,8 @@ bool LoadCommand(Quib& q, SettingsReader& reader, int n) {
     if (slot == NoCommand) slot = static_cast<std::uint16_t>(n);
   }
   CommandEntry& entry = table.entries[n];
-  entry.ACTCODE = ReadField(reader, section, kActCode);
-  entry.DISCRIPTION = ReadField(reader, section, kDiscription);
+  entry.ACTCODE = ReadCommandField(reader, section, kActCode);
+  entry.DISCRIPTION = ReadCommandField(reader, section, kDiscription);
   if (q.system.TRIGGER5 == 1) RequestIcon(q, reader, section, n);
   StoreHotKey(entry, q.platform.TextToShortCut(ReadSettingText(reader, section, "HOTKEY", "")));
   return true;
@@ -66,6 +56,18 @@ bool LoadCommand(Quib& q, SettingsReader& reader, int n) {
 
 std::string CommandSection(int n) {
   return "CMD" + std::to_string(n);
+}
+
+bool CommandSectionUsed(SettingsReader& reader, const std::string& section) {
+  return !ReadSettingText(reader, section, "DISCRIPTION", "").empty() ||
+         !ReadSettingText(reader, section, "CMDLINE", "").empty();
+}
+
+std::string ReadCommandField(SettingsReader& reader, const std::string& section,
+                             const CommandKey& key) {
+  std::string text = ReadSettingText(reader, section, key.name, key.defaultText);
+  if (text.size() > key.byteLimit) text.resize(key.byteLimit);
+  return text;
 }
 
 void LoadCommandTable(Quib& q, SettingsReader& reader) {
@@ -107,7 +109,7 @@ bool RunPosAccepts(std::string_view runPos, int cell) {
 
 int CheckRunPos(Quib& q, int n) {
   const std::string runPos =
-      ReadField(*q.platform.OpenSettings(SettingsPath(q)), CommandSection(n), kRunPos);
+      ReadCommandField(*q.platform.OpenSettings(SettingsPath(q)), CommandSection(n), kRunPos);
   const int cell =
       RunPosCell(q.engine.PathStart, q.platform.ScreenWidth(), q.platform.ScreenHeight());
   return RunPosAccepts(runPos, cell) ? 1 : 0;

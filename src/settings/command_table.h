@@ -11,10 +11,18 @@
 namespace quib {
 
 struct Quib;
+struct CommandKey;
 class SettingsReader;
 
 // Section name of command n: "CMD" and n in decimal.
 std::string CommandSection(int n);
+
+// False for the section that ends the table: it has neither a description nor a command line.
+bool CommandSectionUsed(SettingsReader& reader, const std::string& section);
+
+// The key with its default, cut after its byte limit, even inside a double-byte character.
+std::string ReadCommandField(SettingsReader& reader, const std::string& section,
+                             const CommandKey& key);
 
 // The command phase of LoadSettings, with the load's reader.
 void LoadCommandTable(Quib& q, SettingsReader& reader);

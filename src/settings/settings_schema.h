@@ -307,6 +307,8 @@ inline constexpr CommandKey CommandKeys[] = {
     {"WORKDIR", "", TextValueBytes, "the working folder; empty keeps the current one"},
     {"RUNPOS", "000000000", TextValueBytes,
      "nine cells of the screen, row by row: \"0\" refuses gestures that start there"},
+    // Read by the palette program alone.
+    {"PALETTE", "", TextValueBytes, "the palette pages \"1\" to \"8\" that list it, as digits"},
 };
 
 // The key of that name (without regard to case), or nullptr.

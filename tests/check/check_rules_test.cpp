@@ -59,6 +59,8 @@ TEST(CheckRules, EachCodeOnAFileThatShowsIt) {
       {"[CMD0]\r\nCMDLINE=a.exe\r\nACTCODE=lr\r\n", Severity::Warning, "runpos-refuses-all", "CMD0",
        "RUNPOS"},
       {kCmd0 + "HOTKEY=^!a\r\n", Severity::Warning, "hotkey-invalid", "CMD0", "HOTKEY"},
+      {kCmd0 + "PALETTE=19\r\n", Severity::Warning, "palette-stray", "CMD0", "PALETTE"},
+      {kCmd0 + "PALETTE=1 3\r\n", Severity::Warning, "palette-stray", "CMD0", "PALETTE"},
       {kCmd0 + "HOTKEY=Shift+F5\r\n", Severity::Warning, "hotkey-no-modifier", "CMD0", "HOTKEY"},
       {kCmd0 + "HOTKEY=ctrl+alt+a\r\n[CMD1]\r\nCMDLINE=b.exe\r\nHOTKEY=Ctrl+Alt+A\r\n",
        Severity::Warning, "hotkey-duplicate", "CMD1", "HOTKEY"},
@@ -263,6 +265,15 @@ TEST(CheckRules, HotKeysAreReadOnTheKeyboardLayoutPassedIn) {
   EXPECT_FALSE(invalid("Ctrl+:", sim::KeyboardLayout::Jp));
   EXPECT_TRUE(invalid("Ctrl+@", sim::KeyboardLayout::Us));
   EXPECT_FALSE(invalid("Ctrl+`", sim::KeyboardLayout::Us));
+}
+
+TEST(CheckRules, PalettePagesInAnyOrderAreAWayToStartTheCommand) {
+  std::vector<Finding> findings =
+      test::Check("[CMD0]\r\nDISCRIPTION=a\r\nCMDLINE=a.exe\r\nPALETTE=31\r\n");
+  ASSERT_FALSE(findings.empty());
+  EXPECT_EQ(findings.back().code, "command");
+  EXPECT_EQ(findings.back().message, "\"a\" starts by palette page 1,3");
+  for (const Finding& f : findings) EXPECT_NE(f.code, "palette-stray");
 }
 
 TEST(CheckRules, UnderModeOneAShadowedGestureStillStartsAfterCancel) {

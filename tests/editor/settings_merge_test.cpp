@@ -146,6 +146,24 @@ TEST(MergeSave, OfTwoEqualCommandsEachSideDeletedOneAndOneStays) {
   EXPECT_TRUE(asked.conflicts.empty());
 }
 
+// A command deleted in the file moves the later ones up into sections that keep its empty
+// keys: "CMDLINE=" there reads as the missing key did, so the moved commands are still known
+// as the same and the window's own order stays.
+TEST(MergeSave, CommandsMovedUpIntoAnEmptyKeyAreStillTheSame) {
+  const std::string file =
+      "[CMD0]\r\nDISCRIPTION=A\r\nCMDLINE=\r\n[CMD1]\r\nDISCRIPTION=B\r\n"
+      "[CMD2]\r\nDISCRIPTION=C\r\nCMDLINE=c.exe\r\n";
+  SettingsModel window(file);
+  ASSERT_TRUE(window.Move(2, -1));
+  SettingsModel other(file);
+  other.Remove(0);
+  Asked asked;
+  std::optional<std::string> saved = MergeSave(window, other.Saved(), asked.ask());
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(Table(*saved), (std::vector<std::string>{"C:", "B:"}));
+  EXPECT_TRUE(asked.conflicts.empty());
+}
+
 TEST(MergeSave, AKeyBothChangedIsAskedByNameAndTheAnswerDecides) {
   SettingsModel window(kFile);
   window.SetText(1, CommandField::OPTION, "-mine");

@@ -22,6 +22,8 @@ TEST(StartSummary, EachWayOfStartingInJapaneseAndTheOnesSwitchedOffMarked) {
        "ACTCODE=lr\r\nRUNPOS=1\r\nHOTKEY=Ctrl+Alt+P\r\nDISPLAYPOS=1\r\nTASKTRAY=ON\r\n",
        "ジェスチャー lr、ホットキー Ctrl+Alt+P [システムでオフ]、右ボタン: "
        "左上の角、通知領域のアイコン"},
+      {"palette pages in any order, stray characters ignored", "", "PALETTE=3x1\r\n",
+       "パレットのページ 1,3"},
       {"NONE, an empty gesture and a position out of range", "",
        "ACTCODE=NONE\r\nDISPLAYPOS=9\r\nTASKTRAY=on\r\n", "起動する方法がありません"},
   };

@@ -119,6 +119,11 @@ void Installation::InstallSettingsProgram() const {
             FALSE);
 }
 
+void Installation::InstallPalette() const {
+  CopyFileW(BesideThisProgram(L"QuibPal.exe").c_str(), Wide(folder_ + "QuibPal.exe").c_str(),
+            FALSE);
+}
+
 void Installation::WriteSettings(const std::string& utf8Text) const {
   std::string bytes = Cp932(utf8Text);
   HANDLE file = CreateFileW(Wide(folder_ + "Quib.Ini").c_str(), GENERIC_WRITE, 0, nullptr,
@@ -418,6 +423,31 @@ bool BringToFront(HWND window) {
   }
   DWORD_PTR ignored;
   return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored) != 0;
+}
+
+ScreenDpi::ScreenDpi(DWORD dpi) {
+  RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS,
+                  nullptr, &key_, nullptr);
+  DWORD size = sizeof old_;
+  had_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&old_),
+                          &size) == ERROR_SUCCESS;
+  RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
+                 sizeof dpi);
+}
+
+ScreenDpi::~ScreenDpi() {
+  if (had_) {
+    RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_),
+                   sizeof old_);
+  } else {
+    RegDeleteValueW(key_, L"LogPixels");
+  }
+  RegCloseKey(key_);
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
 }
 
 FrontWindow::FrontWindow(RECT bounds)

@@ -33,6 +33,8 @@ class Installation {
   void WriteSettings(const std::string& utf8Text) const;
   // Puts the real QuibIni.exe, built beside the test program, in place of the probe.
   void InstallSettingsProgram() const;
+  // Puts the palette QuibPal.exe, built beside the test program, in the folder.
+  void InstallPalette() const;
   std::string SettingsBytes() const;
 
   // The probe's records, in order: the program's file name, its arguments, its folder.
@@ -109,6 +111,23 @@ class Screenshot {
 };
 
 HWND FindVisibleWindow(const wchar_t* caption);
+
+// The screen's DPI as Wine takes it for programs started while this lives: the registry's
+// LogPixels, put back at the end.
+class ScreenDpi {
+ public:
+  explicit ScreenDpi(DWORD dpi);
+  ~ScreenDpi();
+  ScreenDpi(const ScreenDpi&) = delete;
+  ScreenDpi& operator=(const ScreenDpi&) = delete;
+
+ private:
+  HKEY key_ = nullptr;
+  DWORD old_ = 0;
+  bool had_ = false;
+};
+
+bool Inside(const RECT& inner, const RECT& outer);
 // Makes the window the foreground one and waits until its thread has taken that in, so that
 // the keys pressed next reach it; false when it did not come to the front in time.
 bool BringToFront(HWND window);

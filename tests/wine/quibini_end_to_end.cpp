@@ -175,6 +175,9 @@ TEST_F(QuibIniEndToEnd, AFileChangedOnDiskIsSavedOverOnYesAndReadAgainOnNo) {
 TEST_F(QuibIniEndToEnd, AFileSavedAsUtf8IsOfferedInCodePage932OnSave) {
   { std::ofstream(at_.folder() + "Quib.Ini", std::ios::binary) << kFile; }
   SettingsProgram editor(at_);
+  EXPECT_NE(SettingsProgram::Text(editor.control(IdStatus)).find("UTF-8 (BOM なし) のようで"),
+            std::string::npos)
+      << SettingsProgram::Text(editor.control(IdStatus));
   editor.SetText(IdOption, "-x");
   editor.Click(IdSave);
   HWND box = editor.WaitForBox();
@@ -351,38 +354,6 @@ TEST_F(QuibIniEndToEnd, ClosingWithUnsavedChangesAsksAndNoLeavesTheFileAsItWas) 
 }
 
 // The screen's dpi as Windows gives it to programs started after the change.
-class ScreenDpi {
- public:
-  explicit ScreenDpi(DWORD dpi) {
-    RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS,
-                    nullptr, &key_, nullptr);
-    DWORD size = sizeof old_;
-    had_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&old_),
-                            &size) == ERROR_SUCCESS;
-    RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
-                   sizeof dpi);
-  }
-  ~ScreenDpi() {
-    if (had_) {
-      RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_),
-                     sizeof old_);
-    } else {
-      RegDeleteValueW(key_, L"LogPixels");
-    }
-    RegCloseKey(key_);
-  }
-
- private:
-  HKEY key_ = nullptr;
-  DWORD old_ = 0;
-  bool had_ = false;
-};
-
-bool Inside(const RECT& inner, const RECT& outer) {
-  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-         inner.bottom <= outer.bottom;
-}
-
 // The window as it opens on this screen, at 100 %, 150 % and 200 %: inside the work area, the
 // bottom row's buttons on it and inside the window. scripts/wine-tests runs this case again in
 // virtual desktops of 1366 x 768 and 1920 x 1080.
@@ -412,6 +383,23 @@ TEST_F(QuibIniEndToEnd, EveryButtonLiesInTheWorkAreaAt96And144And192Dpi) {
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(editor.WaitForExit(5000ms), 0);
   }
+}
+
+// The eight page buttons write PALETTE as the digits of the pages pressed, in order.
+TEST_F(QuibIniEndToEnd, ThePaletteButtonsWriteTheCommandsPages) {
+  at_.WriteSettings(kFile);
+  SettingsProgram editor(at_);
+  ASSERT_NE(editor.window(), nullptr);
+  editor.Click(IdPalette1 + 2);
+  editor.Click(IdPalette1);
+  ASSERT_TRUE(WaitFor([&] { return editor.Caption().front() == '*'; }));
+  editor.CtrlS();
+  ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes() == Cp932(kFile + "PALETTE=13\r\n"); }))
+      << at_.SettingsBytes();
+  editor.Click(IdPalette1);
+  editor.CtrlS();
+  EXPECT_TRUE(WaitFor([&] { return at_.SettingsBytes() == Cp932(kFile + "PALETTE=3\r\n"); }))
+      << at_.SettingsBytes();
 }
 
 // The control with the keyboard focus in the program's window.
@@ -687,6 +675,58 @@ TEST_F(QuibIniEndToEnd, ASystemValueRefusedStaysRefusedAfterAnotherKeyIsSelected
   Answer(box, IDOK);
   EXPECT_EQ(at_.SettingsBytes(), Cp932(kFile));
   EXPECT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdNumber)) == "-5"; }));
+}
+
+// Before a game: the program in front when the settings program opened is offered for
+// EXCLUDEPROGRAMS, and another one that runs is picked from the menu, by the keyboard.
+TEST_F(QuibIniEndToEnd, TheProgramInFrontAndAPickedOneGoToTheExcludedPrograms) {
+  at_.WriteSettings(kFile);
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION other = {};
+  std::wstring line = L"\"" + Wide(at_.folder() + "probe.exe") + L"\" --window";
+  ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &startup, &other));
+  ASSERT_TRUE(WaitFor([] { return FindVisibleWindow(L"Quib Probe Window") != nullptr; }));
+  FrontWindow game({500, 400, 700, 500});  // a window of this test program, the one in front
+  ASSERT_TRUE(WaitFor([&] { return game.InFront(); }));
+  SettingsProgram editor(at_);
+  EXPECT_EQ(SettingsProgram::Text(editor.control(IdAddProgramInFront)),
+            "前面にあった quibini_wine_tests.exe を追加(&A)");
+
+  ASSERT_TRUE(BringToFront(editor.window()));
+  Press({VK_CONTROL}, VK_TAB);
+  Press({}, VK_TAB);
+  TypeText("EXCL");
+  ASSERT_TRUE(WaitFor(
+      [&] { return SettingsProgram::Text(editor.control(IdKeyName)) == "EXCLUDEPROGRAMS"; }));
+  EXPECT_TRUE(IsWindowVisible(editor.control(IdAddProgramInFront)));
+  editor.Click(IdAddProgramInFront);
+  ASSERT_TRUE(WaitFor([&] {
+    return SettingsProgram::Text(editor.control(IdNumber)) == "quibini_wine_tests.exe";
+  })) << SettingsProgram::Text(editor.control(IdNumber));
+
+  editor.Click(IdPickRunningProgram);
+  ASSERT_TRUE(WaitFor([] {
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    return menu && IsWindowVisible(menu);
+  }));
+  Press({}, 'P');  // the one running program whose name begins with p
+  ASSERT_TRUE(WaitFor([&] {
+    return SettingsProgram::Text(editor.control(IdNumber)) == "quibini_wine_tests.exe;probe.exe";
+  })) << SettingsProgram::Text(editor.control(IdNumber));
+  SetWindowPos(editor.window(), HWND_TOP, 0, 0, 1024, 700, 0);
+  Sleep(300);
+  EXPECT_TRUE(Screenshot("quibini-excluded-programs").taken());
+  ASSERT_TRUE(BringToFront(editor.window()));
+  Press({VK_CONTROL}, 'S');
+  EXPECT_TRUE(WaitFor([&] {
+    return at_.SettingsBytes().find("EXCLUDEPROGRAMS=quibini_wine_tests.exe;probe.exe\r\n") !=
+           std::string::npos;
+  })) << at_.SettingsBytes();
+  TerminateProcess(other.hProcess, 0);
+  CloseHandle(other.hThread);
+  CloseHandle(other.hProcess);
 }
 
 // The pictures of both pages for the guides, and what they must show: the trace picture in the

@@ -17,6 +17,7 @@
 #include "platform/shortcut_text.h"
 #include "platform/win32/key_names.h"
 #include "settings/integer_syntax.h"
+#include "settings/palette_pages.h"
 #include "settings/settings_schema.h"
 
 namespace quib::editor::win32 {
@@ -154,6 +155,12 @@ void CommandPage::Create(HWND parent) {
   add(WC_BUTTONW, Wide(text::ClearHotkey), button, IdClearHotkey);
   add(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, IdHotkeyText);
   note(IdHotkeyNote);
+  label(text::LabelPalette, IdPaletteLabel);
+  for (int k = 0; k < PaletteLastPage; ++k) {
+    add(WC_BUTTONW, std::to_wstring(k + 1), (k == 0 ? tab : 0) | BS_AUTOCHECKBOX | BS_PUSHLIKE,
+        IdPalette1 + k);
+  }
+  label(text::PaletteNote, IdPaletteNote);
   label(text::LabelNotes, IdNotesLabel);
   HWND notes =
       add(WC_EDITW, L"", tab | ES_MULTILINE | ES_READONLY | WS_VSCROLL, IdNotes, WS_EX_CLIENTEDGE);
@@ -242,6 +249,12 @@ void CommandPage::Layout() {
   Place(item(IdClearHotkey), s, r + 262, keys, 64, 24);
   Place(item(IdHotkeyText), s, r + 332, keys + 4, 140 + rw, 20);
   Place(item(IdHotkeyNote), s, r + 108, keys + 26, 364 + rw, 34);
+  const int pages = keys + 66;
+  Place(item(IdPaletteLabel), s, r, pages + 4, 106, 20);
+  for (int k = 0; k < PaletteLastPage; ++k) {
+    Place(item(IdPalette1 + k), s, r + 108 + k * 36, pages, 36, 24);
+  }
+  Place(item(IdPaletteNote), s, r + 108, pages + 26, 364 + rw, 18);
   drawPicture();
 }
 
@@ -325,7 +338,7 @@ void CommandPage::loadFields() {
   }
   int show = -1, position = 0;
   bool tray = false;
-  std::string runpos = "000000000", hotkey;
+  std::string runpos = "000000000", hotkey, pages;
   if (any) {
     const Command& c = model.command(*selected_);
     std::string showText = c[CommandField::CMDSHOW].value_or("SW_SHOW");
@@ -339,6 +352,7 @@ void CommandPage::loadFields() {
     tray = c[CommandField::TASKTRAY].value_or("") == "ON";
     runpos = model.Text(*selected_, CommandField::RUNPOS);
     hotkey = c[CommandField::HOTKEY].value_or("");
+    pages = c[CommandField::PALETTE].value_or("");
   }
   SendMessageW(item(IdCmdshow), CB_SETCURSEL, static_cast<WPARAM>(show), 0);
   SendMessageW(item(IdDisplaypos), CB_SETCURSEL, static_cast<WPARAM>(position), 0);
@@ -347,6 +361,10 @@ void CommandPage::loadFields() {
     // A missing character accepts, as does any but "0".
     bool accepts = k >= runpos.size() || runpos[k] != '0';
     SetChecked(item(IdRunpos1 + static_cast<int>(k)), accepts);
+  }
+  const PalettePageSet onPages = PalettePages(pages);
+  for (std::size_t k = 0; k < onPages.size(); ++k) {
+    SetChecked(item(IdPalette1 + static_cast<int>(k)), onPages[k]);
   }
   ShortCut key = ParseShortCutText(hotkey, quib::win32::LayoutKeyName);
   WORD modifiers = (key.shift ? HOTKEYF_SHIFT : 0) | (key.ctrl ? HOTKEYF_CONTROL : 0) |
@@ -533,6 +551,14 @@ void CommandPage::runPosChanged() {
   setField(CommandField::RUNPOS, runpos);
 }
 
+void CommandPage::pagesChanged() {
+  PalettePageSet pages = {};
+  for (std::size_t k = 0; k < pages.size(); ++k) {
+    pages[k] = Checked(item(IdPalette1 + static_cast<int>(k)));
+  }
+  setField(CommandField::PALETTE, PalettePagesText(pages));
+}
+
 void CommandPage::useLastGesture() {
   std::wstring link = editor_.ReadLink();
   if (link.empty()) {
@@ -618,6 +644,10 @@ bool CommandPage::OnCommand(int id, int code) {
   }
   if (id >= IdRunpos1 && id < IdRunpos1 + 9) {
     if (code == BN_CLICKED) runPosChanged();
+    return true;
+  }
+  if (id >= IdPalette1 && id < IdPalette1 + PaletteLastPage) {
+    if (code == BN_CLICKED) pagesChanged();
     return true;
   }
   switch (id) {

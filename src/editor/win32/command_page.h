@@ -55,6 +55,7 @@ class CommandPage {
   void makeCodeFont();
   void hotKeyChanged();
   void runPosChanged();
+  void pagesChanged();  // PALETTE
   void useLastGesture();
   void browseFile();
   void browseFolder();

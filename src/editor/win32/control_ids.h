@@ -69,6 +69,9 @@ enum CommandControl : int {
   IdHotkeyNote,
   IdNotesLabel,
   IdNotes,
+  IdPaletteLabel,
+  IdPalette1,  // to IdPalette1 + 7
+  IdPaletteNote = IdPalette1 + 8,
   CommandControlsEnd,
 };
 static_assert(CommandControlsEnd <= SystemControls);

@@ -135,6 +135,8 @@ bool EditorWindow::Create(int show) {
   showPage(0);
   if (droppedPath_) addDropped();
   Edited();
+  // Notepad saves a new file so: every Japanese text shows garbled, here as in Quib.exe.
+  if (LooksLikeUtf8(model_.bytes())) setStatus(Wide(text::StatusLooksUtf8));
   ShowWindow(window_, show);
   // The list first, so that the arrows walk the commands at once.
   SetFocus(GetDlgItem(window_, IdList));
@@ -335,8 +337,11 @@ bool EditorWindow::save() {
     });
   }
   if (!bytes) return false;
-  if (!ReplaceSettingsFile(path_, *bytes)) {
-    Ask(Format(text::CannotWriteFile, path_), MB_OK | MB_ICONSTOP);
+  std::wstring kept;
+  if (!ReplaceSettingsFile(path_, *bytes, kept)) {
+    std::wstring message = Format(text::CannotWriteFile, path_);
+    if (!kept.empty()) message += L"\r\n\r\n" + Format(text::KeptCopyFile, kept);
+    Ask(message, MB_OK | MB_ICONSTOP);
     return false;
   }
   reopen(*bytes);
@@ -467,6 +472,8 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
+    case WM_MENUCHAR:
+      return system_->OnMenuChar(LOWORD(wParam), reinterpret_cast<HMENU>(lParam));
     case WM_SIZE:
       if (wParam != SIZE_MINIMIZED && tabs_) layout();
       return 0;

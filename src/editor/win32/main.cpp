@@ -6,29 +6,7 @@
 #include <objbase.h>
 
 #include "editor/win32/editor_window.h"
-
-namespace {
-
-// What follows the program's own name on the command line, untouched.
-std::wstring Arguments() {
-  std::wstring_view line = GetCommandLineW();
-  std::size_t end = 0;
-  if (!line.empty() && line[0] == L'"') {
-    end = line.find(L'"', 1);
-    end = end == std::wstring_view::npos ? line.size() : end + 1;
-  } else {
-    end = std::min(line.find_first_of(L" \t"), line.size());
-  }
-  return std::wstring(line.substr(end));
-}
-
-std::wstring ProgramFolder() {
-  std::wstring path(32768, L'\0');
-  path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
-  return path.substr(0, path.find_last_of(L'\\') + 1);
-}
-
-}  // namespace
+#include "platform/win32/command_line.h"
 
 // The installer and the uninstaller change nothing while it exists: a running QuibIni.exe
 // cannot be replaced or removed. Never owned; the system closes it when the process ends.
@@ -42,10 +20,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
                                                         ICC_HOTKEY_CLASS | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
 
-  std::wstring arguments = Arguments();
+  std::wstring arguments = quib::win32::CommandLineArguments();
   std::optional<std::wstring> dropped;
   if (arguments.find_first_not_of(L" \t") != std::wstring::npos) dropped = arguments;
-  quib::editor::win32::EditorWindow editor(ProgramFolder(), dropped);
+  quib::editor::win32::EditorWindow editor(quib::win32::ExecutableFolder(), dropped);
   if (!editor.Create(show)) return 1;
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

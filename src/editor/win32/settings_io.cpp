@@ -28,14 +28,17 @@ FileRead ReadSettingsFile(const std::wstring& path) {
   return {ReadState::Unreadable, {}};
 }
 
-bool ReplaceSettingsFile(const std::wstring& path, std::string_view bytes) {
+bool ReplaceSettingsFile(const std::wstring& path, std::string_view bytes, std::wstring& keptAt) {
+  keptAt.clear();
   std::optional<std::string> spelled = ToCp932(path);
   if (!spelled) return false;
   // Windows refuses a read-only file both ways the writer tries; Wine run as root takes it.
   DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return false;
   quib::win32::Win32Files files;
-  return files.Replace(*spelled, bytes);
+  if (files.Replace(*spelled, bytes)) return true;
+  keptAt = Wide(files.KeptAt());
+  return false;
 }
 
 }  // namespace quib::editor::win32

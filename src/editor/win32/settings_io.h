@@ -10,7 +10,8 @@
 namespace quib::editor::win32 {
 
 FileRead ReadSettingsFile(const std::wstring& path);
-// false, with the file as it was, on failure.
-bool ReplaceSettingsFile(const std::wstring& path, std::string_view bytes);
+// false on failure, with the file as it was; or, when the system would not put the new file in
+// its place, with keptAt naming the file that holds the whole new text.
+bool ReplaceSettingsFile(const std::wstring& path, std::string_view bytes, std::wstring& keptAt);
 
 }  // namespace quib::editor::win32

@@ -42,6 +42,12 @@ std::wstring Shown(const SystemKey& key, const std::optional<std::string>& value
   return Wide(*value);
 }
 
+// A single character is converted in place of the pointer's low word.
+wchar_t Upper(wchar_t c) {
+  return static_cast<wchar_t>(
+      reinterpret_cast<std::uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(std::uintptr_t{c}))));
+}
+
 }  // namespace
 
 void SystemPage::Create(HWND parent) {
@@ -115,8 +121,8 @@ void SystemPage::Layout() {
   Place(item(IdChoice), s, x + 64, 190, w - 64, 300);
   Place(item(IdResetDefault), s, x + 64, 226, 160, 28);
   Place(item(IdKeyNote), s, x, 266, w, 80);
-  Place(item(IdAddProgramInFront), s, x + 64, 350, w - 64, 28);
-  Place(item(IdPickRunningProgram), s, x + 64, 384, w - 64, 28);
+  Place(item(IdAddProgramInFront), s, x, 350, w, 28);
+  Place(item(IdPickRunningProgram), s, x, 384, w, 28);
   placeField();
 }
 
@@ -276,8 +282,10 @@ void SystemPage::pickProgram() {
   }
   RECT button;
   GetWindowRect(item(IdPickRunningProgram), &button);
+  programMenu_ = menu;
   const auto chosen = static_cast<std::size_t>(TrackPopupMenu(
       menu, TPM_RETURNCMD | TPM_NONOTIFY, button.left, button.bottom, 0, parent_, nullptr));
+  programMenu_ = nullptr;
   DestroyMenu(menu);
   if (chosen > 0 && chosen <= programs.size()) addProgram(programs[chosen - 1]);
 }
@@ -289,6 +297,27 @@ void SystemPage::Focus(std::string_view keyName) {
     Reload();
     SetFocus(item(IdNumber));
   }
+}
+
+// The names have no access keys: a letter chooses the one name that begins with it, or moves on
+// to the next of several that do, as in a list.
+LRESULT SystemPage::OnMenuChar(wchar_t letter, HMENU menu) const {
+  if (menu != programMenu_ || !menu) return MAKELRESULT(0, MNC_IGNORE);
+  const int count = GetMenuItemCount(menu);
+  int current = -1;
+  std::vector<int> matching;
+  for (int i = 0; i < count; ++i) {
+    if (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_HILITE) current = i;
+    wchar_t name[2] = {};
+    GetMenuStringW(menu, static_cast<UINT>(i), name, 2, MF_BYPOSITION);
+    if (name[0] && Upper(name[0]) == Upper(letter)) matching.push_back(i);
+  }
+  if (matching.empty()) return MAKELRESULT(0, MNC_IGNORE);
+  if (matching.size() == 1) return MAKELRESULT(matching[0], MNC_EXECUTE);
+  for (int i : matching) {
+    if (i > current) return MAKELRESULT(i, MNC_SELECT);
+  }
+  return MAKELRESULT(matching[0], MNC_SELECT);
 }
 
 bool SystemPage::OnCommand(int id, int code) {

@@ -1,0 +1,36 @@
+// The commands of Quib.Ini as the palette shows them, read with the load's own rules: the table
+// ends where Quib.exe's ends, and the texts are cut where its table cuts them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quib {
+class SettingsReader;
+}
+
+namespace quib::palette {
+
+struct PaletteCommand {
+  int index = 0;             // n of [CMDn], what the launch is given
+  std::string description;   // DISCRIPTION as the table keeps it
+  std::string actCode;       // ACTCODE
+  std::string commandLine;   // CMDLINE, whose icon the button shows
+  std::string pages;         // PALETTE
+};
+
+std::vector<PaletteCommand> ReadPaletteCommands(SettingsReader& reader);
+
+// The [SYSTEM] values the palette uses, as Quib.exe's load reads them.
+struct PaletteSettings {
+  std::uint8_t PRGERRMSG = 0;  // 1: a failed start is explained, as by Quib.exe
+  std::int32_t nutral = 0;     // NUTRAL, for the picture of the trace
+};
+
+PaletteSettings ReadPaletteSettings(SettingsReader& reader);
+
+// True when the digit of the page is among the command's PALETTE characters.
+bool OnPage(const PaletteCommand& command, int page);
+
+}  // namespace quib::palette

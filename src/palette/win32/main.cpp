@@ -1,0 +1,68 @@
+// QuibPal.exe: the launcher palette of Plimsorvane. Quib.exe starts it for window services 9
+// ("M") and 10 to 17 ("1" to "8"), and with MODE 3 for every gesture ("A " and the trace).
+#include <windows.h>
+
+#include "palette/palette_request.h"
+#include "palette/texts.h"
+#include "palette/win32/palette_window.h"
+#include "platform/win32/code_page.h"
+#include "platform/win32/command_line.h"
+#include "platform/win32/win32_platform.h"
+#include "quib/quib.h"
+#include "settings/settings_file.h"
+
+namespace {
+
+// The installer looks for it too: a palette still open must not be overwritten.
+constexpr wchar_t kMutexName[] = L"PlimsorvaneQuibPal";
+
+// A palette already open gives way to the new one.
+void CloseOtherPalettes() {
+  HWND other = nullptr;
+  while ((other = FindWindowExW(nullptr, other, quib::palette::win32::PaletteClass, nullptr))) {
+    PostMessageW(other, WM_CLOSE, 0, 0);
+  }
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  HANDLE mutex = CreateMutexW(nullptr, FALSE, kMutexName);
+  if (mutex && GetLastError() == ERROR_ALREADY_EXISTS) CloseOtherPalettes();
+
+  quib::win32::Win32Platform platform(instance);
+  quib::Quib q(platform);
+  const std::wstring arguments = quib::win32::CommandLineArguments();
+  std::optional<quib::palette::PaletteRequest> request =
+      quib::palette::ParsePaletteRequest(quib::win32::Narrow(arguments));
+  if (!request) {
+    std::wstring_view shown = arguments;
+    while (!shown.empty() && (shown.front() == L' ' || shown.front() == L'\t')) {
+      shown.remove_prefix(1);
+    }
+    platform.ShowMessageBox(
+        quib::FormatText(quib::palette::text::BadCommandLine, quib::win32::Narrow(shown)),
+        quib::palette::text::Title, quib::BoxButtons::Ok, quib::BoxIcon::Stop);
+    if (mutex) CloseHandle(mutex);
+    return 1;
+  }
+  std::vector<quib::palette::PaletteCommand> commands;
+  quib::palette::PaletteSettings settings;
+  {
+    std::unique_ptr<quib::SettingsReader> reader = platform.OpenSettings(quib::SettingsPath(q));
+    commands = quib::palette::ReadPaletteCommands(*reader);
+    settings = quib::palette::ReadPaletteSettings(*reader);
+  }
+  quib::palette::win32::PaletteWindow palette(q, std::move(*request), std::move(commands),
+                                              settings);
+  if (palette.Create(instance)) {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+      if (palette.PreTranslate(message)) continue;
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+  if (mutex) CloseHandle(mutex);
+  return 0;
+}
