@@ -52,6 +52,22 @@ TEST(ReplayCommand, RunsOnACopyUnlessInPlace) {
   EXPECT_TRUE(Has(folder.Read("Quib.Ini"), "CMDLINE=calc.exe"));
 }
 
+// The window in front as a script puts it there: a full-screen player keeps the hot key quiet.
+TEST(ReplayCommand, AFullScreenProgramInFrontKeepsAHotKeyQuiet) {
+  quib::test::TempFolder folder;
+  folder.Write("Quib.Ini",
+               "[SYSTEM]\r\nFULLSCREENOFF=1\r\n[CMD0]\r\nDISCRIPTION=x\r\n"
+               "CMDLINE=notepad.exe\r\nHOTKEY=Ctrl+Alt+N\r\n");
+  folder.Write("s.quib",
+               "front player.exe 0 0 1024 768\ndown ctrl alt n\ntick\nup ctrl alt n\ntick\n"
+               "front none\ndown ctrl alt n\ntick\nup ctrl alt n\ntick\n");
+  CommandOutput r = Quibtool({"replay", folder.file("s.quib")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::size_t first = r.out.find("shell_execute");
+  ASSERT_NE(first, std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("shell_execute", first + 1), std::string::npos) << "one start: " << r.out;
+}
+
 TEST(ReplayCommand, AMissingOrUnreadableSettingsFileIsNoted) {
   quib::test::TempFolder folder;
   folder.Write("s.quib", "tick\n");

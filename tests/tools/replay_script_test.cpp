@@ -55,6 +55,25 @@ TEST(ReplayScript, ReadsEveryCommandWithItsArguments) {
   EXPECT_TRUE(std::holds_alternative<CloseStep>(s.steps[16].action));
 }
 
+TEST(ReplayScript, MonitorsAndTheWindowInFront) {
+  Script s = ParseScript(
+      "monitors 0 0 1920 1080 1920 0 3200 720\n"
+      "front vlc.exe 0 0 1920 1080\n"
+      "front \"\xE3\x83\xA1\xE3\x83\xA2.exe\" -8 -8 1928 1088 titled\n"
+      "FRONT None\n");
+  ASSERT_EQ(s.steps.size(), 4u);
+  EXPECT_EQ(std::get<MonitorsStep>(s.steps[0].action).monitors,
+            (std::vector<quib::Rect>{{0, 0, 1920, 1080}, {1920, 0, 3200, 720}}));
+  const auto& full = std::get<FrontStep>(s.steps[1].action);
+  EXPECT_EQ(full.program, "vlc.exe");
+  EXPECT_EQ(full.bounds, (quib::Rect{0, 0, 1920, 1080}));
+  EXPECT_FALSE(full.titled);
+  const auto& titled = std::get<FrontStep>(s.steps[2].action);
+  EXPECT_EQ(titled.program, quib::test::Sjis("メモ.exe"));
+  EXPECT_TRUE(titled.titled);
+  EXPECT_FALSE(std::get<FrontStep>(s.steps[3].action).program);
+}
+
 // As users write them: commands in any case, a byte-order mark, the key names HOTKEY takes.
 TEST(ReplayScript, CommandsAndKeysAsUsersWriteThem) {
   Script s = ParseScript(
@@ -125,6 +144,12 @@ TEST(ReplayScript, AMalformedLineIsNamedByItsNumber) {
       {"write SYSTEM MODE \"1\r[CMD0]\"\n", 1, "a value cannot hold a line break"},
       {"drop C:\\a\"b.txt\n", 1, "a double quote inside a word"},
       {"drop \"C:\\a b\"c.txt\n", 1, "a double quote inside a word"},
+      {"monitors 0 0 100\n", 1, "monitors takes 4 to 64 arguments"},
+      {"monitors 0 0 100 100 100 0 200\n", 1, "LEFT TOP RIGHT BOTTOM for each monitor"},
+      {"monitors 10 0 100 100\n", 1, "the first monitor is the primary one, at 0 0"},
+      {"front a.exe 0 0 0 10\n", 1, "the right and bottom must lie beyond the left and top"},
+      {"front a.exe 0 0 10 10 maximised\n", 1, "is not titled|minimised|desktop"},
+      {"front a.exe 0 0\n", 1, "front takes 5 to 6 arguments"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

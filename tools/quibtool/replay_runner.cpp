@@ -17,6 +17,8 @@ using namespace quib;
 
 // WM_LBUTTONUP: the shell sends it between the presses of a double click.
 constexpr std::uint32_t kLButtonUp = 0x0202;
+// Threads and processes of the programs a script brings to the front, clear of the program's own.
+constexpr std::uint32_t kFirstOtherProcess = 1000;
 
 class Interpreter {
  public:
@@ -91,6 +93,23 @@ class Interpreter {
       status_ = 1;
     }
   }
+  void operator()(const MonitorsStep& s) { desktop_.SetMonitors(s.monitors); }
+  // Each front window is a window of a program of its own.
+  void operator()(const FrontStep& s) {
+    if (!s.program) {
+      desktop_.SetForeground(0);
+      return;
+    }
+    const std::uint32_t process = ++otherPrograms_ + kFirstOtherProcess;
+    WindowHandle window = desktop_.AddWindow(process, process);
+    sim::SimWindow& w = desktop_.Window(window);
+    w.program = *s.program;
+    w.bounds = s.bounds;
+    w.titled = s.titled;
+    w.iconic = s.minimised;
+    w.desktop = s.desktop;
+    desktop_.SetForeground(window);
+  }
   void operator()(const StartSecondStep&) {
     int code = ProgramMain(desktop_);
     desktop_.AddOwnEvent(ExitEvent(desktop_.Now(), code));
@@ -106,6 +125,7 @@ class Interpreter {
   int& status_;
   int line_ = 0;
   bool closed_ = false;
+  std::uint32_t otherPrograms_ = 0;
 };
 
 // Written beside its name and renamed, so that a picture is whole or absent.

@@ -78,6 +78,9 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
+// As large as a desktop of several monitors: the trace display paints an image this size.
+constexpr std::int32_t kLargestScreen = 16384;
+
 class LineReader {
  public:
   LineReader(int number, std::vector<std::string> words, quib::sim::KeyboardLayout layout)
@@ -111,6 +114,17 @@ class LineReader {
            " to " + std::to_string(most));
     }
     return static_cast<Int>(value);
+  }
+
+  // LEFT TOP RIGHT BOTTOM from word i on, right and bottom just outside, as Windows has them.
+  quib::Rect rect(std::size_t i) const {
+    constexpr std::int32_t lo = -kLargestScreen, hi = 2 * kLargestScreen;
+    quib::Rect r{integer<std::int32_t>(i, lo, hi), integer<std::int32_t>(i + 1, lo, hi),
+                 integer<std::int32_t>(i + 2, lo, hi), integer<std::int32_t>(i + 3, lo, hi)};
+    if (r.left >= r.right || r.top >= r.bottom) {
+      fail(command() + ": the right and bottom must lie beyond the left and top");
+    }
+    return r;
   }
 
   std::string text(std::size_t i) const {
@@ -185,9 +199,7 @@ class LineReader {
 };
 
 constexpr std::size_t kMany = std::numeric_limits<std::size_t>::max();
-// As large as a desktop of several monitors: the trace display paints an image this size.
-constexpr std::int32_t kLargestScreen = 16384;
-
+constexpr std::size_t kMostMonitors = 16;
 Action ReadAction(const LineReader& r) {
   const std::string& c = r.command();
   if (c == "down" || c == "up") {
@@ -256,6 +268,28 @@ Action ReadAction(const LineReader& r) {
     r.expectArguments(3, 3);
     WriteStep step{r.text(1), r.text(2), r.text(3)};
     r.settingsText(step.section, step.key, step.value);
+    return step;
+  }
+  if (c == "monitors") {
+    r.expectArguments(4, 4 * kMostMonitors);
+    if (r.argumentCount() % 4 != 0) r.fail("monitors takes LEFT TOP RIGHT BOTTOM for each monitor");
+    MonitorsStep step;
+    for (std::size_t i = 1; i <= r.argumentCount(); i += 4) step.monitors.push_back(r.rect(i));
+    if (step.monitors[0].left != 0 || step.monitors[0].top != 0) {
+      r.fail("the first monitor is the primary one, at 0 0");
+    }
+    return step;
+  }
+  if (c == "front") {
+    if (r.argumentCount() == 1 && Lower(r.word(1)) == "none") return FrontStep{};
+    r.expectArguments(5, 6);
+    FrontStep step{r.text(1), r.rect(2)};
+    if (r.argumentCount() == 6) {
+      const std::size_t kind = r.choice(6, {"titled", "minimised", "desktop"});
+      step.titled = kind == 0;
+      step.minimised = kind == 1;
+      step.desktop = kind == 2;
+    }
     return step;
   }
   r.fail("unknown command \"" + Shown(r.word(0)) + "\"");

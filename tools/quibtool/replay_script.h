@@ -54,10 +54,22 @@ struct WriteStep {
   std::string section, key, value;  // code page 932
 };
 struct StartSecondStep {};
+// Every monitor, the primary first.
+struct MonitorsStep {
+  std::vector<quib::Rect> monitors;
+};
+// A window of another program comes to the front; none: no window is in front.
+struct FrontStep {
+  std::optional<std::string> program;  // code page 932
+  quib::Rect bounds;
+  bool titled = false;
+  bool minimised = false;
+  bool desktop = false;
+};
 
 using Action = std::variant<KeysStep, MoveStep, TickStep, WaitStep, AnswerStep, ShellResultStep,
                             ChdirFailsStep, TrayStep, DropStep, ButtonStep, PopupClickStep,
-                            CloseStep, WriteStep, StartSecondStep>;
+                            CloseStep, WriteStep, StartSecondStep, MonitorsStep, FrontStep>;
 
 struct Step {
   int line = 0;
