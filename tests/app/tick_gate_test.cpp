@@ -26,6 +26,8 @@ namespace {
 using namespace vk;
 constexpr std::int32_t KeyN = 'N';
 constexpr std::uint32_t GapMs = 10000;
+// The ticks at rest after a key event, at the scripts' shortest interval of 10 ms.
+constexpr std::size_t kRestTicks = TickGate::SettleTicks + TickGate::KeySettleMs / 10;
 
 constexpr char kCommands[] =
     "[CMD0]\r\nDISCRIPTION=メモ帳\r\nCMDLINE=notepad.exe\r\nACTCODE=lr\r\nRUNPOS=111111111\r\n"
@@ -166,8 +168,7 @@ TEST_P(Gated, TheProgramDoesTheSameAndNoTickRunsInAGapButThoseAtRest) {
     if (gap.held) {
       EXPECT_EQ(with, without) << "a key held from " << gap.from;
     } else {
-      EXPECT_LE(with, static_cast<std::size_t>(TickGate::SettleTicks))
-          << "the gap from " << gap.from << " to " << gap.to;
+      EXPECT_LE(with, kRestTicks) << "the gap from " << gap.from << " to " << gap.to;
     }
   }
   EXPECT_GE(gated.heartbeats, GapMs / TickGate::HeartbeatMs);

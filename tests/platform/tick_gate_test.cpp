@@ -7,34 +7,42 @@
 namespace quib {
 namespace {
 
+// The ticks' clock: each tick 10 ms after the last.
+std::uint32_t now = 0;
+
 void IdleTick(TickGate& g, bool down = false) {
   g.BeginTick();
   g.KeyRead('A', down);
-  g.EndTick();
+  g.EndTick(now += 10);
 }
 
 TickGate Closed() {
-  TickGate g;
+  TickGate g(true);
   for (int i = 0; i < TickGate::SettleTicks; ++i) IdleTick(g);
   return g;
 }
 
 TEST(TickGateRule, ClosesAfterTheTicksAtRestOnlyWhenTheyReadKeysAndAllWereUp) {
-  TickGate g;
+  TickGate g(true);
   for (int i = 0; i < TickGate::SettleTicks - 1; ++i) IdleTick(g);
   EXPECT_TRUE(g.Open());
   IdleTick(g, true);
   for (int i = 0; i < TickGate::SettleTicks - 1; ++i) IdleTick(g);
   EXPECT_TRUE(g.Open()) << "a key down starts the count again";
   g.BeginTick();
-  g.EndTick();
+  g.EndTick(now += 10);
   EXPECT_TRUE(g.Open()) << "a tick that read no key tells nothing";
   for (int i = 0; i < TickGate::SettleTicks; ++i) IdleTick(g);
   EXPECT_FALSE(g.Open());
-  g.OnInput(0, false);
+  g.OnInput(now, false);
   EXPECT_FALSE(g.Open()) << "a pointer move alone";
-  g.OnInput(0, true);
+  const std::uint32_t keyAt = now;
+  g.OnInput(keyAt, true);
   EXPECT_TRUE(g.Open());
+  for (int i = 0; i < TickGate::SettleTicks; ++i) IdleTick(g);
+  EXPECT_TRUE(g.Open()) << "the key state may lag the event";
+  for (int i = 0; i < 100 && g.Open(); ++i) IdleTick(g);
+  EXPECT_EQ(now - keyAt, TickGate::KeySettleMs + 10 * (TickGate::SettleTicks - 1));
 }
 
 TEST(TickGateRule, RemembersAKeyWithinATickUntilForgotten) {
@@ -47,11 +55,11 @@ TEST(TickGateRule, RemembersAKeyWithinATickUntilForgotten) {
   g.Forget();
   EXPECT_FALSE(g.Remembered('A'));
   g.KeyRead('A', false);
-  g.EndTick();
+  g.EndTick(now += 10);
   EXPECT_EQ(g.KeysTheTickReads().size(), 1u);
   g.BeginTick();
   EXPECT_FALSE(g.Remembered('A')) << "each tick reads afresh";
-  g.EndTick();
+  g.EndTick(now += 10);
 }
 
 // Times on a clock that wraps: the last announcement at 4294967290, 10 ms before the wrap.
@@ -71,7 +79,8 @@ TEST(TickGateRule, InputLaterThanTheLastAnnouncementIsAMiss) {
     TickGate g = Closed();
     g.OnHeartbeat(Announced - 1000, Announced - 1000, false);
     g.OnInput(Announced, true);
-    for (int i = 0; i < TickGate::SettleTicks; ++i) IdleTick(g);
+    now = Announced;
+    for (int i = 0; i < 100 && g.Open(); ++i) IdleTick(g);
     g.OnHeartbeat(Announced + 200, c.lastInput, false);
     EXPECT_EQ(g.Polling(), c.missed) << c.name;
     EXPECT_EQ(g.Open(), c.missed) << c.name;
@@ -90,6 +99,13 @@ TEST(TickGateRule, AKeyDownThatNothingAnnouncedIsAMissAndTheSignalIsTrustedAgain
   g.OnHeartbeat(1300 + TickGate::TrustAfterMs, 1300, false);
   EXPECT_FALSE(g.Polling());
   EXPECT_TRUE(g.Open()) << "until the ticks at rest have run";
+
+  TickGate unheard;
+  for (int i = 0; i < TickGate::SettleTicks; ++i) IdleTick(unheard);
+  EXPECT_TRUE(unheard.Polling()) << "a signal not yet heard";
+  unheard.OnInput(100, true);
+  unheard.OnHeartbeat(100 + TickGate::TrustAfterMs, 100, false);
+  EXPECT_FALSE(unheard.Polling());
 
   TickGate none;
   none.NoSignal();

@@ -1,5 +1,6 @@
-// Quib.exe answers the keys from memory while nobody types: a press after a long idle is still
-// seen at once, and a key held across the memory's refresh stays held.
+// Quib.exe stops its polling while nobody types: a press after a long idle is still seen at once,
+// a key held across the heartbeat stays held, and a gesture right after a hot key is recorded
+// from its first sample.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +10,8 @@
 namespace quib::wine {
 namespace {
 
-constexpr DWORD kIdleMs = 5000;  // every key's memory old, and refreshed many times over
+constexpr DWORD kIdleMs = 5000;  // the polling long stopped, and many heartbeats
+constexpr DWORD kLongIdleMs = 10000;
 const std::vector<WORD> kHotKeyChord = {VK_CONTROL, VK_MENU};
 
 class IdleInput : public testing::Test {
@@ -23,7 +25,7 @@ class IdleInput : public testing::Test {
         "DISPLAYPOS=1\r\n");
     quib_ = std::make_unique<QuibProcess>(at_);
     ASSERT_TRUE(WaitFor([&] { return front_.InFront(); }));
-    // Some input first, as a user's: Quib trusts its memory once raw input has reached it.
+    // Some input first, as a user's.
     KeyDown(VK_F24);
     KeyUp(VK_F24);
   }
@@ -58,7 +60,19 @@ TEST_F(IdleInput, APressAfterIdlingIsSeenAtOnce) {
   EXPECT_EQ(r.left, 298) << "the chord was seen late";
 }
 
-TEST_F(IdleInput, AHotKeyHeldAcrossTheRefreshStartsItsCommandOnce) {
+TEST_F(IdleInput, AHotKeyAfterALongIdleAndAGestureRightAfterBothStart) {
+  Sleep(kLongIdleMs);
+  Press(kHotKeyChord, 'P');
+  Gesture({VK_SHIFT, VK_CONTROL}, {300, 400}, {600, 400});
+  ASSERT_TRUE(at_.WaitForProbeRecords(2)) << at_.ProbeLog();
+  HWND popup = quib_->Popup();
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(popup) != 0; }));
+  RECT r;
+  GetWindowRect(popup, &r);
+  EXPECT_EQ(r.left, 298) << "the chord was seen late";
+}
+
+TEST_F(IdleInput, AHotKeyHeldAcrossTheHeartbeatStartsItsCommandOnce) {
   Sleep(kIdleMs);
   for (WORD vk : kHotKeyChord) KeyDown(vk);
   KeyDown('P');

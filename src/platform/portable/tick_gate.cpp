@@ -20,11 +20,12 @@ void TickGate::BeginTick() {
 
 // A tick that read no key at all (the engine disarmed) tells nothing of what the next would
 // do, so it keeps the gate open.
-void TickGate::EndTick() {
+void TickGate::EndTick(std::uint32_t now) {
   if (depth_ == 0 || --depth_ > 0) return;
+  const bool settled = !keysAt_ || !LaterBy(*keysAt_ + KeySettleMs, now, 0);
   if (!readAny_ || downSeen_) {
     idleTicks_ = 0;
-  } else if (idleTicks_ < SettleTicks) {
+  } else if (settled && idleTicks_ < SettleTicks) {
     ++idleTicks_;
   }
   if (readAny_) {
@@ -49,6 +50,7 @@ void TickGate::OnInput(std::uint32_t now, bool keys) {
   announcedAt_ = now;
   if (!signal_ && trustable_ && !reheardAt_) reheardAt_ = now;
   if (!keys) return;
+  keysAt_ = now;
   Forget();
   idleTicks_ = 0;
 }

@@ -1,15 +1,15 @@
 // Which ticks of Timer1 the backend's system timer delivers. With every key the tick reads up,
 // no stage finds anything, and after the first such tick the engine is at rest: every later one
-// repeats it exactly. The gate leaves those out. After SettleTicks such ticks in a row with no
-// input, the backend stops the system timer; the next key or button event starts it again, its
-// next tick due within one interval. A pointer move alone says nothing about the keys, so it
-// starts nothing.
+// repeats it exactly. The gate leaves those out. After SettleTicks such ticks in a row, the
+// first of them KeySettleMs after the last key or button event, the backend stops the system
+// timer; the next key or button event starts it again, its next tick due within one interval. A
+// pointer move alone says nothing about the keys, so it starts nothing.
 //
 // The backend's input signal can be lost, so a slow heartbeat compares the system's time of the
 // last input with what the signal announced, and, while the gate is closed, reads the keys the
 // tick reads. Input that the signal did not announce turns the gate off (every tick runs) until
-// the signal has announced input again for a while. Times are the backend's milliseconds and may
-// wrap.
+// the signal has announced input again for a while; so does a signal not yet heard. Times are the
+// backend's milliseconds and may wrap.
 #pragma once
 
 #include <array>
@@ -24,12 +24,20 @@ class TickGate {
   // Idle ticks in a row before the gate closes: the first puts the engine at rest, the others
   // find it there.
   static constexpr int SettleTicks = 3;
+  // The system's key state may lag an announced event this long: Wine answers a key that was up
+  // from a cache of the thread's for 50 ms, unless this process sent the input.
+  static constexpr std::uint32_t KeySettleMs = 50;
   static constexpr std::uint32_t HeartbeatMs = 250;
   // The system's last input may be this much later than the last announcement and still be the
   // announced one: the system stamps an event a moment before it reaches us.
   static constexpr std::uint32_t AnnounceSlackMs = 50;
-  // After a miss, the signal is trusted again once it has announced input for this long.
-  static constexpr std::uint32_t TrustAfterMs = 2000;
+  // After a miss, or from the start, the signal is trusted once it has announced input for this
+  // long with nothing missed.
+  static constexpr std::uint32_t TrustAfterMs = 1000;
+
+  // trusted: the signal is known to announce every event (a simulated desktop's), so the gate
+  // works from the start.
+  explicit TickGate(bool trusted = false) : signal_(trusted) {}
 
   // Whether Timer1's system timer runs (while Timer1 itself is enabled).
   bool Open() const { return !signal_ || idleTicks_ < SettleTicks; }
@@ -39,7 +47,7 @@ class TickGate {
   void NoSignal() { signal_ = trustable_ = false; }
 
   void BeginTick();
-  void EndTick();
+  void EndTick(std::uint32_t now);
   // Within a tick, the state the key was read with earlier in the same tick.
   std::optional<bool> Remembered(std::uint8_t vk) const {
     if (depth_ == 0 || known_[vk] != generation_) return std::nullopt;
@@ -66,7 +74,7 @@ class TickGate {
  private:
   void missed();
 
-  bool signal_ = true;     // announcements are trusted
+  bool signal_;            // announcements are trusted
   bool trustable_ = true;  // there is a signal to trust again
   int idleTicks_ = 0;
   int depth_ = 0;  // ticks running, nested in boxes
@@ -77,7 +85,7 @@ class TickGate {
   std::array<bool, 256> down_ = {};
   std::array<std::uint8_t, 256> tickKeys_ = {}, restKeys_ = {};
   std::size_t tickCount_ = 0, restCount_ = 0;
-  std::optional<std::uint32_t> announcedAt_, lastInputSeen_, reheardAt_;
+  std::optional<std::uint32_t> announcedAt_, keysAt_, lastInputSeen_, reheardAt_;
 };
 
 }  // namespace quib

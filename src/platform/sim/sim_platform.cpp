@@ -118,7 +118,7 @@ void SimPlatform::fire(TimerId timer) {
   ++timer1Depth_;
   if (sink_) sink_->OnTimer(timer);
   --timer1Depth_;
-  gate_.EndTick();
+  gate_.EndTick(static_cast<std::uint32_t>(now_));
   syncHeartbeat();
 }
 

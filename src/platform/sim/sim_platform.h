@@ -286,7 +286,7 @@ class SimPlatform : public Platform {
   std::function<void(SimPlatform&)> driver_;
   bool loopEnded_ = false;
   std::array<SimTimer, 2> timers_;
-  TickGate gate_;
+  TickGate gate_{true};  // its input events are exact
   bool signalLost_ = false;
   std::uint64_t lastInput_ = 0;
   std::optional<std::uint64_t> heartbeatDue_;

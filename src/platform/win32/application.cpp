@@ -28,6 +28,11 @@ bool SystemNotifyIcon(DWORD message, NOTIFYICONDATAW& record) {
 
 Win32Platform::Win32Platform(HINSTANCE instance) : Win32Platform(instance, SystemNotifyIcon) {}
 
+Win32Platform::Win32Platform(HINSTANCE instance, InputSource input)
+    : Win32Platform(instance, SystemNotifyIcon) {
+  source_ = input;
+}
+
 Win32Platform::Win32Platform(HINSTANCE instance, TrayRecords::Notify notify)
     : instance_(instance), trayRecords_(std::move(notify)) {
   // ShellExecuteW may hand a start to a shell extension, which needs COM on this thread.

@@ -7,13 +7,37 @@
 namespace quib::win32 {
 
 // The down bit only: the "pressed since the last call" bit is shared by every program that asks,
-// so it tells nothing.
+// so it tells nothing. Each key is read from the system once per tick: the tick asks for some
+// several times.
 std::int16_t Win32Platform::GetAsyncKeyState(std::int32_t vk) {
-  return input_.KeyDown(vk) ? std::int16_t{-0x8000} : std::int16_t{0};
+  if (vk <= 0 || vk > 0xFF) return 0;
+  const auto key = static_cast<std::uint8_t>(vk);
+  std::optional<bool> down = gate_.Remembered(key);
+  if (!down) {
+    down = source_.asyncKeyState(physicalKey(vk)) < 0;
+    gate_.KeyRead(key, *down);
+  }
+  return *down ? std::int16_t{-0x8000} : std::int16_t{0};
 }
 
+// VK_LBUTTON and VK_RBUTTON are the logical buttons: GetAsyncKeyState reads the physical ones,
+// and a left-handed user swaps them.
+int Win32Platform::physicalKey(int vk) {
+  if ((vk != VK_LBUTTON && vk != VK_RBUTTON) || !source_.systemMetrics(SM_SWAPBUTTON)) return vk;
+  return vk == VK_LBUTTON ? VK_RBUTTON : VK_LBUTTON;
+}
+
+// While the system refuses the pointer (the secure desktop, the lock screen) the last good
+// position: (0, 0) would be a corner. Never read yet and refused: the middle of the primary
+// screen, which lies in no corner or edge zone.
 Point Win32Platform::GetCursorPos() {
-  return input_.CursorPos();
+  POINT p = {};
+  if (source_.cursorPos(&p)) {
+    lastCursor_ = Point{p.x, p.y};
+  } else if (!lastCursor_) {
+    return {source_.systemMetrics(SM_CXSCREEN) / 2, source_.systemMetrics(SM_CYSCREEN) / 2};
+  }
+  return *lastCursor_;
 }
 
 std::int32_t Win32Platform::ScreenWidth() {
@@ -31,7 +55,7 @@ ShortCut Win32Platform::TextToShortCut(std::string_view text) {
 
 void Win32Platform::KeybdEvent(std::uint8_t vk, bool up) {
   keybd_event(vk, 0, up ? KEYEVENTF_KEYUP : 0, 0);
-  input_.OnInput();
+  gate_.Forget();  // raw input announces it too, once the thread takes its messages
 }
 
 std::int16_t Win32Platform::KeyForChar(char c) {

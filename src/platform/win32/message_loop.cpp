@@ -3,11 +3,6 @@
 #include "shell/tray_icon.h"
 
 namespace quib::win32 {
-namespace {
-
-constexpr UINT_PTR TimerIds[] = {1, 2};
-
-}  // namespace
 
 LRESULT CALLBACK Win32Platform::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
@@ -60,6 +55,7 @@ LRESULT Win32Platform::formMessage(Form& f, UINT message, WPARAM wParam, LPARAM 
         // A disabled window still takes posted messages: the settings program's reload posts a
         // click, which must not start a reload inside a box of ours.
         if (modalDepth_ > 0) return 0;
+        wakeGate();
         for (const Component& c : f.components) {
           if (c.window == reinterpret_cast<HWND>(lParam)) sink_->OnClick(f.layout.id, c.layout.id);
         }
@@ -103,23 +99,39 @@ LRESULT Win32Platform::formMessage(Form& f, UINT message, WPARAM wParam, LPARAM 
 
 LRESULT Win32Platform::panelMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
   handled = true;
+  if (message == WM_TIMER && wParam == HeartbeatTimer) {
+    onHeartbeat();
+    return 0;
+  }
   if (message == WM_TIMER && (wParam == TimerIds[0] || wParam == TimerIds[1])) {
     const TimerId timer = wParam == TimerIds[0] ? TimerId::Timer1 : TimerId::Timer2;
-    if (!timers_[index(timer)].enabled) {
+    TimerState& t = timers_[index(timer)];
+    if (!t.enabled) {
       // A stopped timer is left to run until it next fires; see applyTimer.
       KillTimer(form(FormId::FQuib1).window, wParam);
-      timers_[index(timer)].armed = false;
+      t.armed = false;
     } else if (sink_) {
-      TimerState& t = timers_[index(timer)];
       const bool nested = t.ticking;
+      const bool gated = timer == TimerId::Timer1;
+      if (gated) gate_.BeginTick();
       t.ticking = true;
       sink_->OnTimer(timer);
       t.ticking = nested;
+      if (gated) {
+        gate_.EndTick(source_.tickCount());
+        // The gate closed: the next input starts the system's timer again.
+        if (!nested && !gate_.Open() && t.armed) {
+          KillTimer(form(FormId::FQuib1).window, wParam);
+          t.armed = false;
+        }
+        syncHeartbeat();
+      }
     }
     return 0;
   }
   if (message == WM_TRAYICON) {
     if (sink_) {
+      wakeGate();
       sink_->OnTrayMessage(static_cast<std::uint32_t>(wParam), static_cast<std::uint32_t>(lParam));
     }
     return 0;
@@ -127,6 +139,7 @@ LRESULT Win32Platform::panelMessage(UINT message, WPARAM wParam, LPARAM lParam, 
   if (message == WM_DROPFILES) {
     HDROP drop = reinterpret_cast<HDROP>(wParam);
     if (sink_) {
+      wakeGate();
       sink_->OnDropFiles(ToNumber(drop));
     } else {
       ::DragFinish(drop);
@@ -134,6 +147,7 @@ LRESULT Win32Platform::panelMessage(UINT message, WPARAM wParam, LPARAM lParam, 
     return 0;
   }
   if (taskbarCreated_ != 0 && message == taskbarCreated_) {
+    wakeGate();
     shellRestarted();
     return 0;
   }
@@ -144,6 +158,7 @@ LRESULT Win32Platform::panelMessage(UINT message, WPARAM wParam, LPARAM lParam, 
 // One exit question at a time; a close that comes while a box is open waits for the box.
 void Win32Platform::requestClose() {
   if (!sink_ || closing_) return;
+  wakeGate();
   if (modalDepth_ > 0) {
     closeDeferred_ = true;
     return;
@@ -187,15 +202,25 @@ void Win32Platform::RunMessageLoop(EventSink& sink) {
 // period away; a period of 0 stops it. SetTimer on a running timer replaces it, and its ticks are
 // dropped while it is stopped, so a stop is free. The tick's stages stop and restart Timer1 on
 // every tick: a restart within the timer's own tick keeps the system's timer, whose next tick is
-// then a period after this one, and saves a call to the window server per stage.
+// then a period after this one, and saves a call to the window server per stage. While the tick
+// gate is closed Timer1 has no system timer; the gate's opening makes one.
 void Win32Platform::applyTimer(TimerId timer) {
   HWND panel = form(FormId::FQuib1).window;
   if (!panel) return;
   UINT_PTR id = TimerIds[index(timer)];
   TimerState& t = timers_[index(timer)];
+  if (timer == TimerId::Timer1) {
+    if (t.enabled && t.interval > 0) listen();
+    syncHeartbeat();
+  }
   if (!t.enabled) return;
   if (t.interval > 0) {
     if (t.ticking && t.armed && t.armedInterval == t.interval) return;
+    if (timer == TimerId::Timer1 && !gate_.Open()) {
+      if (t.armed) KillTimer(panel, id);
+      t.armed = false;
+      return;
+    }
     t.armed = SetTimer(panel, id, t.interval, nullptr) != 0;
     t.armedInterval = t.interval;
   } else if (t.armed) {

@@ -8,12 +8,14 @@
 #include <shellapi.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/portable/tick_gate.h"
 #include "platform/win32/gdi_canvas.h"
-#include "platform/win32/input_reader.h"
+#include "platform/win32/input_signal.h"
 #include "platform/win32/tray_records.h"
 
 namespace quib::win32 {
@@ -23,6 +25,8 @@ class Win32Platform : public Platform {
   explicit Win32Platform(HINSTANCE instance);
   // With a stand-in for the shell's notification area.
   Win32Platform(HINSTANCE instance, TrayRecords::Notify notify);
+  // With stand-ins for the system's input calls.
+  Win32Platform(HINSTANCE instance, InputSource input);
   ~Win32Platform() override;
   Win32Platform(const Win32Platform&) = delete;
   Win32Platform& operator=(const Win32Platform&) = delete;
@@ -67,8 +71,9 @@ class Win32Platform : public Platform {
   std::uint32_t TimerInterval(TimerId timer) override { return timers_[index(timer)].interval; }
   void Sleep(std::uint32_t ms) override {
     ::Sleep(ms);
-    input_.Forget();
+    gate_.Forget();
   }
+  const TickGate& gate() const { return gate_; }
 
   // Input.
   std::int16_t GetAsyncKeyState(std::int32_t vk) override;
@@ -161,6 +166,14 @@ class Win32Platform : public Platform {
   LRESULT formMessage(Form& f, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT panelMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
   void applyTimer(TimerId timer);
+  // input_gate.cpp
+  void listen();
+  void onInput(bool keys);
+  void onHeartbeat();
+  void wakeGate();
+  void gateMayHaveOpened(bool wasOpen);
+  void syncHeartbeat();
+  int physicalKey(int vk);
   void requestClose();
   void panelDestroyed();
   // popup_mouse.cpp
@@ -177,10 +190,18 @@ class Win32Platform : public Platform {
   void armTrayRetry();
   void shellRestarted();
 
-  static constexpr UINT_PTR TrayRetryTimer = 1;  // on the application window
+  static constexpr UINT_PTR TrayRetryTimer = 1;   // on the application window
+  static constexpr UINT_PTR TimerIds[] = {1, 2};  // Timer1 and Timer2, on the panel
+  static constexpr UINT_PTR HeartbeatTimer = 3;   // on the panel too
 
   HINSTANCE instance_;
-  InputReader input_{instance_};
+  InputSource source_;
+  TickGate gate_;
+  InputSignal signal_{instance_, source_, [this](bool keys) { onInput(keys); }};
+  bool listenTried_ = false;
+  bool heartbeatArmed_ = false;
+  DWORD lastInputTime_ = 0;
+  std::optional<Point> lastCursor_;
   HWND application_ = nullptr;  // hidden owner of the forms: carries the taskbar presence
   HANDLE mutex_ = nullptr;
   std::string keptCopy_;  // of the last settings write
