@@ -258,21 +258,20 @@ TEST_F(QuibIniEndToEnd, AKeyBothChangedIsAskedByNameAndYesWritesTheWindowsValue)
 }
 
 // Two drops on the panel start two settings programs, each adding its command as CMD1.
-TEST_F(QuibIniEndToEnd, TwoWindowsThatEachAddedACommandBothKeepTheirs) {
+// A second QuibIni.exe now hands over to the open window, so the other writer is an editor.
+TEST_F(QuibIniEndToEnd, ACommandAddedMeanwhileElsewhereAndOneAddedHereBothStay) {
   at_.WriteSettings(kFile);
-  SettingsProgram first(at_, "\"" + at_.folder() + "one.exe\"");
-  SettingsProgram second(at_, "\"" + at_.folder() + "two.exe\"");
-  first.Click(IdSave);
-  ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes().find("one.exe") != std::string::npos; }));
-  second.Click(IdSave);
-  HWND box = second.WaitForBox();
+  SettingsProgram editor(at_, "\"" + at_.folder() + "one.exe\"");
+  at_.WriteSettings(kFile + "\r\n[CMD1]\r\nDISCRIPTION=two\r\nCMDLINE=two.exe\r\n");
+  editor.Click(IdSave);
+  HWND box = editor.WaitForBox();
   ASSERT_NE(box, nullptr);
   Answer(box, IDYES);
-  ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes().find("two.exe") != std::string::npos; }))
+  ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes().find("one.exe") != std::string::npos; }))
       << at_.SettingsBytes();
   const std::string saved = at_.SettingsBytes();
-  EXPECT_NE(saved.find("[CMD1]\r\nDISCRIPTION=one\r\n"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("[CMD2]\r\nDISCRIPTION=two\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("[CMD1]\r\nDISCRIPTION=two\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("[CMD2]\r\nDISCRIPTION=one\r\n"), std::string::npos) << saved;
 }
 
 TEST_F(QuibIniEndToEnd, AValueAFieldRefusedStaysRefusedAfterAnotherCommandIsSelected) {
