@@ -6,8 +6,8 @@ namespace quib::editor {
 namespace {
 
 constexpr std::string_view kOrder[kCommandFieldCount] = {
-    "DISCRIPTION", "CMDLINE", "DISPLAYPOS", "ACTCODE", "TASKTRAY",
-    "HOTKEY",      "CMDSHOW", "OPTION",     "WORKDIR", "RUNPOS",     "PALETTE"};
+    "DISCRIPTION", "CMDLINE", "DISPLAYPOS", "ACTCODE", "TASKTRAY", "HOTKEY",
+    "CMDSHOW",     "OPTION",  "WORKDIR",    "RUNPOS",  "PALETTE"};
 
 constexpr bool InSchemaOrder() {
   if (std::size(CommandKeys) != kCommandFieldCount) return false;

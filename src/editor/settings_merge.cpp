@@ -29,8 +29,8 @@ bool IsBlank(const std::string& bytes) {
   return bytes.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-// For each command of base, the one of file it became: equal commands in the longest common
-// order are the same, and between two of them the others pair up in order; nullopt where
+// For each command of base, the one of file it became: commands that read alike, in the longest
+// common order, are the same, and between two of them the others pair up in order; nullopt where
 // the file has fewer, which the file deleted. Of equal commands, one the window deleted is
 // taken as the one the file deleted too, so that a copy the window kept stays.
 std::vector<std::optional<std::size_t>> Align(const std::vector<Command>& base,
@@ -41,7 +41,8 @@ std::vector<std::optional<std::size_t>> Align(const std::vector<Command>& base,
   auto at = [&](std::size_t i, std::size_t j) -> std::size_t& { return common[i * (m + 1) + j]; };
   for (std::size_t i = n; i-- > 0;) {
     for (std::size_t j = m; j-- > 0;) {
-      at(i, j) = ReadAlike(base[i], file[j]) ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
+      at(i, j) =
+          ReadAlike(base[i], file[j]) ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
     }
   }
   std::vector<std::optional<std::size_t>> match(n);
@@ -50,8 +51,7 @@ std::vector<std::optional<std::size_t>> Align(const std::vector<Command>& base,
     while (gapBase < endBase && gapFile < endFile) match[gapBase++] = gapFile++;
   };
   while (i < n && j < m) {
-    if (ReadAlike(base[i], file[j]) && at(i, j) == at(i + 1, j + 1) + 1 &&
-        (shown[i] || at(i + 1, j) < at(i, j))) {
+    if (ReadAlike(base[i], file[j]) && (shown[i] || at(i + 1, j) < at(i, j))) {
       pairGap(i, j);
       match[i] = j;
       gapBase = ++i;
@@ -160,7 +160,7 @@ class Merge {
     if (!shown && !inFile) return std::nullopt;
     if (!shown) {
       const Command& theirs = fileTable_[*inFile];
-      if (theirs == base) return std::nullopt;
+      if (ReadAlike(theirs, base)) return std::nullopt;
       Answer answer =
           ask_({Conflict::Kind::RemovedHere, Section(*inFile), Description(theirs), {}, {}, {}});
       if (answer == Answer::File) out = theirs;
@@ -180,7 +180,7 @@ class Merge {
       const std::optional<std::string>& b = base[info.field];
       const std::optional<std::string>& f = result[info.field];
       if (ReadsAlike(info.field, w, b) || ReadsAlike(info.field, w, f)) continue;
-      if (f != b) {
+      if (!ReadsAlike(info.field, f, b)) {
         Answer answer = ask_({Conflict::Kind::BothChanged, Section(*shown), Description(mine),
                               std::string(info.name), w, f});
         if (answer == Answer::Cancel) return answer;
@@ -202,24 +202,15 @@ class Merge {
       Command reached = ReadCommand(written, n);
       if (EndsTable(reached)) break;
       bool deletedHere =
-          n < window_.claimedCount() && reached == ReadCommand(window_.document(), n);
+          n < window_.claimedCount() && ReadAlike(reached, ReadCommand(window_.document(), n));
       if (!deletedHere) {
         Answer answer = ask_({Conflict::Kind::Wakes, Section(n), Description(reached), {}, {}, {}});
         if (answer == Answer::Cancel) return std::nullopt;
         if (answer == Answer::File) continue;
       }
-      return ApplyWrites(bytes, ClearSection(written, n));
+      return ApplyWrites(bytes, ClearingWrites(written, n, n + 1));
     }
     return bytes;
-  }
-
-  static std::vector<KeyWrite> ClearSection(const IniDocument& document, std::size_t n) {
-    std::vector<KeyWrite> writes;
-    for (std::string_view key : {"DISCRIPTION", "CMDLINE"}) {
-      if (!document.Find(Section(n), key).value_or("").empty())
-        writes.push_back({Section(n), std::string(key), ""});
-    }
-    return writes;
   }
 
   const SettingsModel& window_;

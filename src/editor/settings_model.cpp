@@ -97,7 +97,15 @@ std::vector<KeyWrite> TableWrites(const IniDocument& document, const std::vector
   }
   // The first cleared section ends the table; the later ones are cleared too, so that a
   // command added later does not bring them back.
-  for (std::size_t n = table.size(); n < clearUpTo; ++n) {
+  std::vector<KeyWrite> clearing = ClearingWrites(document, table.size(), clearUpTo);
+  writes.insert(writes.end(), clearing.begin(), clearing.end());
+  return writes;
+}
+
+std::vector<KeyWrite> ClearingWrites(const IniDocument& document, std::size_t from,
+                                     std::size_t to) {
+  std::vector<KeyWrite> writes;
+  for (std::size_t n = from; n < to; ++n) {
     for (std::string_view key : {"DISCRIPTION", "CMDLINE"}) {
       if (HasText(document.Find(Section(n), key)))
         writes.push_back({Section(n), std::string(key), ""});

@@ -62,6 +62,8 @@ std::string ApplyWrites(std::string bytes, const std::vector<KeyWrite>& writes);
 // clearUpTo, read as no command, so that the table ends where it does.
 std::vector<KeyWrite> TableWrites(const IniDocument& document, const std::vector<Command>& table,
                                   std::size_t clearUpTo);
+// The writes that leave CMDfrom up to CMDto (not included) with neither text.
+std::vector<KeyWrite> ClearingWrites(const IniDocument& document, std::size_t from, std::size_t to);
 
 // A text a field refused, kept with the field's note until the field takes a value, so that the
 // save refuses and can say where it is. UTF-16 as the field holds it: code page 932 may not

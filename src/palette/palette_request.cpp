@@ -31,7 +31,8 @@ std::optional<PaletteRequest> ParsePaletteRequest(std::string_view arguments) {
   if (text == "A") return PaletteRequest{PaletteForm::Trace, 0, {}};
   if (text.size() < 2 || text[0] != 'A' || !IsBlank(text[1])) return std::nullopt;
   const std::string_view trace = Trimmed(text.substr(2));
-  if (trace.size() > PaletteTraceLetters || !std::all_of(trace.begin(), trace.end(), IsTraceLetter)) {
+  if (trace.size() > PaletteTraceLetters ||
+      !std::all_of(trace.begin(), trace.end(), IsTraceLetter)) {
     return std::nullopt;
   }
   return PaletteRequest{PaletteForm::Trace, 0, std::string(trace)};

@@ -79,6 +79,13 @@ TEST(MergeSave, WhatOnlyOneSideChangedIsKeptAndNewCommandsFollowTheFilesTable) {
        [](SettingsModel& m) { m.SetText(2, CommandField::OPTION, "-x"); },
        Replaced(kFile, "[CMD1]\r\nDISCRIPTION=Calc\r\nCMDLINE=calc.exe\r\n[CMD2]", "[CMD1]"),
        {"Editor:", "Third:-x"}},
+      {"the file deleted a command and wrote the next with a key that reads as missing",
+       [](SettingsModel& m) { m.SetText(2, CommandField::OPTION, "-x"); },
+       Replaced(kFile,
+                "[CMD1]\r\nDISCRIPTION=Calc\r\nCMDLINE=calc.exe\r\n[CMD2]\r\nDISCRIPTION=Third\r\n"
+                "CMDLINE=third.exe\r\n",
+                "[CMD1]\r\nDISCRIPTION=Third\r\nCMDLINE=third.exe\r\nOPTION=\r\n"),
+       {"Editor:", "Third:-x"}},
       {"the window deleted a command the file left alone",
        [](SettingsModel& m) { m.Remove(0); },
        Replaced(kFile, "calc.exe\r\n", "calc.exe\r\nOPTION=-c\r\n"),

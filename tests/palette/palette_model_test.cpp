@@ -64,8 +64,8 @@ TEST(TraceNearness, CountsLettersAddedDroppedOrChanged) {
     int distance;
   };
   const Case cases[] = {
-      {"lr", "lr", 0},     {"lr", "lrL", 1},  {"lrL", "lr", 1},  {"lr", "Lr", 1},
-      {"lr", "rl", 2},     {"", "lr", 2},     {"lr", "", 2},     {"lrLR", "rLR", 1},
+      {"lr", "lr", 0},     {"lr", "lrL", 1},    {"lrL", "lr", 1},      {"lr", "Lr", 1},
+      {"lr", "rl", 2},     {"", "lr", 2},       {"lr", "", 2},         {"lrLR", "rLR", 1},
       {"lrLR", "lRLr", 2}, {"RlLr", "lRrL", 3}, {"lrlrl", "rlrlr", 2},
   };
   for (const Case& c : cases) {
@@ -84,11 +84,11 @@ TEST(TraceNearness, CountsLettersAddedDroppedOrChanged) {
 
 std::vector<PaletteCommand> Commands() {
   return {
-      {0, "zero", "lr", "a.exe", "1"},   {1, "one", "NONE", "b.exe", ""},
-      {2, "two", "lrL", "c.exe", "82"},  {3, "three", "lr", "d.exe", "x1"},
-      {4, "four", "rl", "e.exe", ""},    {5, "five", "r", "f.exe", "8"},
-      {6, "six", "", "g.exe", "2"},      {7, "seven", "RlLr", "h.exe", ""},
-      {8, "eight", "Lr", "i.exe", ""},   {9, "nine", "LR", "j.exe", ""},
+      {0, "zero", "lr", "a.exe", "1"},  {1, "one", "NONE", "b.exe", ""},
+      {2, "two", "lrL", "c.exe", "82"}, {3, "three", "lr", "d.exe", "x1"},
+      {4, "four", "rl", "e.exe", ""},   {5, "five", "r", "f.exe", "8"},
+      {6, "six", "", "g.exe", "2"},     {7, "seven", "RlLr", "h.exe", ""},
+      {8, "eight", "Lr", "i.exe", ""},  {9, "nine", "LR", "j.exe", ""},
   };
 }
 
@@ -127,8 +127,8 @@ TEST(PaletteItems, ShowTheCommandsOfEachFormInTheirOrder) {
       groups.push_back(item.group);
     }
     EXPECT_EQ(shown, c.commands);
-    EXPECT_EQ(groups, c.groups.empty() ? std::vector<PaletteGroup>(shown.size(), G::Listed)
-                                       : c.groups);
+    EXPECT_EQ(groups,
+              c.groups.empty() ? std::vector<PaletteGroup>(shown.size(), G::Listed) : c.groups);
   }
 }
 

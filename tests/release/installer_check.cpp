@@ -435,7 +435,7 @@ TEST_F(Installer, TheBuildInstalledIsTheOneTheMachineRuns) {
   const WORD expected = native.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_AMD64
                             ? IMAGE_FILE_MACHINE_AMD64
                             : IMAGE_FILE_MACHINE_I386;
-  for (const wchar_t* exe : {L"Quib.exe", L"QuibIni.exe"}) {
+  for (const wchar_t* exe : {L"Quib.exe", L"QuibIni.exe", L"QuibPal.exe"}) {
     SCOPED_TRACE(exe);
     EXPECT_EQ(MachineOf(InstallFolder() / exe), expected);
   }
@@ -444,9 +444,12 @@ TEST_F(Installer, TheBuildInstalledIsTheOneTheMachineRuns) {
 // A running program of ours, by its own exe in the install folder.
 struct RunningProgram {
   const wchar_t* exe;
+  const wchar_t* arguments;
   const wchar_t* windowClass;
 };
-const RunningProgram kRunning[] = {{L"Quib.exe", L"TFQuib1"}, {L"QuibIni.exe", L"QuibIniWindow"}};
+const RunningProgram kRunning[] = {{L"Quib.exe", L"", L"TFQuib1"},
+                                   {L"QuibIni.exe", L"", L"QuibIniWindow"},
+                                   {L"QuibPal.exe", L" M", L"QuibPalette"}};
 
 HWND WindowOfProcess(DWORD processId, const wchar_t* windowClass) {
   HWND found = nullptr;
@@ -473,7 +476,7 @@ TEST_F(Installer, OverARunningProgramASilentInstallOrUninstallChangesNothing) {
     const Snapshot before = SnapshotOf(folder);
     const Snapshot menuBefore = SnapshotOf(MenuFolder());
     {
-      Process program(Quoted(folder / running.exe), folder);
+      Process program(Quoted(folder / running.exe) + running.arguments, folder);
       HWND window = WindowOfProcess(program.id(), running.windowClass);
       ASSERT_NE(window, nullptr);
       EXPECT_EQ(RunAndWait(L"\"" + InstallerPath() + L"\" /S"), kExitProgramRuns);

@@ -11,8 +11,8 @@ TEST(PalettePages, ReadAnyOrderIgnoringOtherCharactersAndWriteTheDigitsInOrder) 
     std::string pages;  // the digits of the pages read, in order
   };
   const Case cases[] = {
-      {"", ""}, {"1", "1"}, {"31", "13"}, {"8", "8"}, {"12345678", "12345678"},
-      {"0", ""}, {"9", ""}, {"1 3", "13"}, {"x2y", "2"}, {"22", "2"},
+      {"", ""},  {"1", "1"}, {"31", "13"},  {"8", "8"},   {"12345678", "12345678"},
+      {"0", ""}, {"9", ""},  {"1 3", "13"}, {"x2y", "2"}, {"22", "2"},
   };
   for (const Case& c : cases) {
     PalettePageSet set = PalettePages(c.text);

@@ -288,15 +288,24 @@ std::string EditSession(const std::string& file, Choices& c) {
         if (count > 0) model.Remove(c.Below(count));
         break;
       case 4:
-        if (count > 0) model.Move(c.Below(count), c.Below(2) ? 1 : -1);
+        if (count > 0) {
+          std::size_t i = c.Below(count);
+          model.Move(i, c.Below(2) ? 1 : -1);
+        }
         break;
       case 5:
       case 6:
-        if (count > 0) model.SetText(c.Below(count), Field(c), Value(c));
+        if (count > 0) {
+          std::size_t i = c.Below(count);
+          CommandField field = Field(c);
+          model.SetText(i, field, Value(c));
+        }
         break;
-      case 7:
-        model.SetSystemText(SystemKeyName(c), kSystemValues[c.Below(std::size(kSystemValues))]);
+      case 7: {
+        std::string_view key = SystemKeyName(c);
+        model.SetSystemText(key, kSystemValues[c.Below(std::size(kSystemValues))]);
         break;
+      }
       case 8:
         model.ResetSystemText(SystemKeyName(c));
         break;

@@ -11,7 +11,8 @@
 
 namespace quib::test {
 
-// The bytes that choose, read in turn; 0 once they run out.
+// The bytes that choose, read in turn; 0 once they run out. Each is read in a statement of its
+// own, so that a session does not depend on the order a compiler gives to arguments.
 class Choices {
  public:
   explicit Choices(std::string_view bytes) : bytes_(bytes) {}

@@ -431,8 +431,7 @@ ScreenDpi::ScreenDpi(DWORD dpi) {
   DWORD size = sizeof old_;
   had_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&old_),
                           &size) == ERROR_SUCCESS;
-  RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
-                 sizeof dpi);
+  RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
 }
 
 ScreenDpi::~ScreenDpi() {

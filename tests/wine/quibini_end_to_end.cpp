@@ -256,6 +256,24 @@ TEST_F(QuibIniEndToEnd, AKeyBothChangedIsAskedByNameAndYesWritesTheWindowsValue)
   EXPECT_TRUE(WaitFor([&] { return at_.SettingsBytes() == expected; })) << at_.SettingsBytes();
 }
 
+// Two drops on the panel start two settings programs, each adding its command as CMD1.
+TEST_F(QuibIniEndToEnd, TwoWindowsThatEachAddedACommandBothKeepTheirs) {
+  at_.WriteSettings(kFile);
+  SettingsProgram first(at_, "\"" + at_.folder() + "one.exe\"");
+  SettingsProgram second(at_, "\"" + at_.folder() + "two.exe\"");
+  first.Click(IdSave);
+  ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes().find("one.exe") != std::string::npos; }));
+  second.Click(IdSave);
+  HWND box = second.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  Answer(box, IDYES);
+  ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes().find("two.exe") != std::string::npos; }))
+      << at_.SettingsBytes();
+  const std::string saved = at_.SettingsBytes();
+  EXPECT_NE(saved.find("[CMD1]\r\nDISCRIPTION=one\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("[CMD2]\r\nDISCRIPTION=two\r\n"), std::string::npos) << saved;
+}
+
 TEST_F(QuibIniEndToEnd, AValueAFieldRefusedStaysRefusedAfterAnotherCommandIsSelected) {
   at_.WriteSettings(kFile);
   SettingsProgram editor(at_);

@@ -249,7 +249,8 @@ TEST_F(QuibPalEndToEnd, ACommandThatCannotStartGivesQuibsFailureBox) {
   Press({}, VK_RETURN);
   HWND box = WaitForBoxOf(pal.Id(), kFailureCaption);
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(BoxText(box), "\"probe\" の起動ができません。\r\r原因：ファイルが見つかりませんでした。");
+  EXPECT_EQ(BoxText(box),
+            "\"probe\" の起動ができません。\r\r原因：ファイルが見つかりませんでした。");
   Answer(box, IDOK);
   EXPECT_TRUE(pal.Ended());
 }
@@ -322,8 +323,8 @@ TEST_F(QuibPalEndToEnd, ItKeepsInsideTheWorkAreaAtTheScreensDpi) {
     ASSERT_NE(palette, nullptr);
     RECT frame;
     GetWindowRect(palette, &frame);
-    EXPECT_TRUE(Inside(frame, work)) << frame.left << "," << frame.top << " " << frame.right
-                                     << "," << frame.bottom;
+    EXPECT_TRUE(Inside(frame, work))
+        << frame.left << "," << frame.top << " " << frame.right << "," << frame.bottom;
     EXPECT_EQ(Buttons(palette).size(), 100u);
     Sleep(300);
     Screenshot("palette-full-" + std::to_string(dpi));
@@ -360,8 +361,8 @@ TEST_F(QuibPalEndToEnd, ScreenshotsOfTheThreeForms) {
   struct Form {
     std::string arguments, name;
   };
-  for (const Form& form : {Form{"M", "palette-all"}, Form{"1", "palette-page"},
-                           Form{"A lr", "palette-trace"}}) {
+  for (const Form& form :
+       {Form{"M", "palette-all"}, Form{"1", "palette-page"}, Form{"A lr", "palette-trace"}}) {
     SCOPED_TRACE(form.name);
     SetCursorPos(200, 200);
     PaletteProcess pal(at_, form.arguments);

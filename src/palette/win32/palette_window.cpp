@@ -66,8 +66,8 @@ RECT WorkAreaOf(HMONITOR monitor) {
 
 }  // namespace
 
-PaletteWindow::PaletteWindow(Quib& q, PaletteRequest request,
-                             std::vector<PaletteCommand> commands, PaletteSettings settings)
+PaletteWindow::PaletteWindow(Quib& q, PaletteRequest request, std::vector<PaletteCommand> commands,
+                             PaletteSettings settings)
     : q_(q),
       request_(std::move(request)),
       commands_(std::move(commands)),
@@ -318,7 +318,8 @@ void PaletteWindow::paint(HDC dc) {
   std::wstring line = choice_.filter().empty() ? Widen(text::KeysLine)
                                                : Formatted(text::FilterLine, choice_.filter());
   SetTextColor(dc, GetSysColor(choice_.filter().empty() ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
-  DrawTextW(dc, line.c_str(), -1, &hint, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+  DrawTextW(dc, line.c_str(), -1, &hint,
+            DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
 
   RECT body = {m.margin, hint.bottom + m.margin, client.right - m.margin, client.bottom - m.margin};
@@ -444,8 +445,8 @@ void PaletteWindow::onCharacter(wchar_t c) {
   }
   if (c < L' ' || (c >= 0xD800 && c <= 0xDFFF) || items_.empty()) return;
   bool lossy = false;
-  std::string typed = quib::win32::Encode(quib::win32::CodePage932, std::wstring_view(&c, 1),
-                                          &lossy);
+  std::string typed =
+      quib::win32::Encode(quib::win32::CodePage932, std::wstring_view(&c, 1), &lossy);
   if (lossy) return;  // no description can hold it
   choice_.Type(typed);
   place();

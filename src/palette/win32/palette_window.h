@@ -74,8 +74,8 @@ class PaletteWindow {
   std::vector<Slot> slots_;
   std::vector<RECT> captions_;  // a slot's, where its caption shows; empty for a button's
   PaletteChoice choice_;
-  std::vector<HICON> icons_;    // one an item, from the command line's program
-  std::vector<HWND> buttons_;   // one an item
+  std::vector<HICON> icons_;       // one an item, from the command line's program
+  std::vector<HWND> buttons_;      // one an item
   HWND settingsButton_ = nullptr;  // only while nothing can be listed
   HWND window_ = nullptr;
   HFONT font_ = nullptr, bold_ = nullptr;
