@@ -115,6 +115,8 @@ Section "Plimsorvane" SecMain
   SetOverwrite on
   ; Uninstall.exe is the front that a caller waits for; the uninstaller itself is hidden.
   File "${STAGE}\Uninstall.exe"
+  ; Windows refuses to create a file anew over a hidden one (CREATE_ALWAYS, ERROR_ACCESS_DENIED).
+  SetFileAttributes "$INSTDIR\${UNINSTALLER}" NORMAL
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
   SetFileAttributes "$INSTDIR\${UNINSTALLER}" HIDDEN
   ; Starting with Windows is this install's choice, not an earlier one's.
