@@ -2,6 +2,7 @@
 // saved; each case with a fresh folder holding both programs.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "driver.h"
@@ -396,8 +397,13 @@ TEST_F(QuibIniEndToEnd, EveryButtonLiesInTheWorkAreaAt96And144And192Dpi) {
       GetWindowRect(editor.control(id), &button);
       EXPECT_TRUE(Inside(button, monitor.rcWork) && Inside(button, frame)) << "button " << id;
     }
-    RECT work = monitor.rcWork;
-    Screenshot("quibini-fit-" + std::to_string(work.right - work.left) + "-" + std::to_string(dpi));
+    const RECT& work = monitor.rcWork;
+    const std::string size =
+        std::to_string(work.right - work.left) + "x" + std::to_string(work.bottom - work.top);
+    // The run in each virtual desktop says which screen it saw.
+    std::printf("work area %s at %lu dpi: window %ldx%ld\n", size.c_str(), dpi,
+                frame.right - frame.left, frame.bottom - frame.top);
+    Screenshot("quibini-fit-" + size + "-" + std::to_string(dpi));
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(editor.WaitForExit(5000ms), 0);
   }
