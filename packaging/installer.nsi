@@ -98,6 +98,16 @@ Section "Plimsorvane" SecMain
   File "${STAGE}\win32\images\palette-all.png"
   File "${STAGE}\win32\images\palette-page.png"
   File "${STAGE}\win32\images\palette-trace.png"
+  File "${STAGE}\win32\images\quibini-gesture.png"
+  File "${STAGE}\win32\images\quibini-options.png"
+  File "${STAGE}\win32\images\quib-panel.png"
+  File "${STAGE}\win32\images\icon-program.png"
+  File "${STAGE}\win32\images\icon-stage0.png"
+  File "${STAGE}\win32\images\icon-stage1.png"
+  File "${STAGE}\win32\images\icon-stage2.png"
+  File "${STAGE}\win32\images\icon-stage3.png"
+  File "${STAGE}\win32\images\icon-stage4.png"
+  File "${STAGE}\win32\images\icon-option-prompt.png"
   SetOutPath "$INSTDIR"
   ; An existing Quib.Ini is the user's: an install over an older version keeps it.
   SetOverwrite off
@@ -105,6 +115,8 @@ Section "Plimsorvane" SecMain
   SetOverwrite on
   ; Uninstall.exe is the front that a caller waits for; the uninstaller itself is hidden.
   File "${STAGE}\Uninstall.exe"
+  ; Windows refuses to create a file anew over a hidden one (CREATE_ALWAYS, ERROR_ACCESS_DENIED).
+  SetFileAttributes "$INSTDIR\${UNINSTALLER}" NORMAL
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
   SetFileAttributes "$INSTDIR\${UNINSTALLER}" HIDDEN
   ; Starting with Windows is this install's choice, not an earlier one's.
@@ -171,6 +183,16 @@ Section "Uninstall"
   Delete "$INSTDIR\images\palette-all.png"
   Delete "$INSTDIR\images\palette-page.png"
   Delete "$INSTDIR\images\palette-trace.png"
+  Delete "$INSTDIR\images\quibini-gesture.png"
+  Delete "$INSTDIR\images\quibini-options.png"
+  Delete "$INSTDIR\images\quib-panel.png"
+  Delete "$INSTDIR\images\icon-program.png"
+  Delete "$INSTDIR\images\icon-stage0.png"
+  Delete "$INSTDIR\images\icon-stage1.png"
+  Delete "$INSTDIR\images\icon-stage2.png"
+  Delete "$INSTDIR\images\icon-stage3.png"
+  Delete "$INSTDIR\images\icon-stage4.png"
+  Delete "$INSTDIR\images\icon-option-prompt.png"
   RMDir "$INSTDIR\images"
   Delete "$SMSTARTUP\Plimsorvane.lnk"
   ; The folder is the installer's alone, whatever language named its shortcuts.

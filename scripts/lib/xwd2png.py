@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes a PNG of an xwd screenshot (Xvfb's 24-bit TrueColor), optionally cut to a rectangle:
-xwd2png.py IN.xwd OUT.png [LEFT TOP RIGHT BOTTOM]."""
+"""Writes a PNG of an xwd screenshot (Xvfb's 24-bit TrueColor), cut to a rectangle or, with
+--trim, to what is not the empty display's black: xwd2png.py IN.xwd OUT.png [--trim | LEFT TOP
+RIGHT BOTTOM]."""
 import struct
 import sys
 import zlib
@@ -44,7 +45,12 @@ def write_png(path, rows, left, top, right, bottom):
 
 def main():
     width, height, rows = read_xwd(sys.argv[1])
-    box = [int(v) for v in sys.argv[3:7]] or [0, 0, width, height]
+    if sys.argv[3:4] == ["--trim"]:
+        lit = [(x, y) for y, r in enumerate(rows) for x in range(width) if any(r[x * 3:x * 3 + 3])]
+        box = [min(x for x, _ in lit), min(y for _, y in lit), max(x for x, _ in lit) + 1,
+               max(y for _, y in lit) + 1]
+    else:
+        box = [int(v) for v in sys.argv[3:7]] or [0, 0, width, height]
     write_png(sys.argv[2], rows, *box)
 
 

@@ -16,9 +16,6 @@ namespace {
 
 constexpr std::string_view kNoActionCode = "NONE";
 
-// The eight straight strokes, in the order of WinService1 to WinService8.
-constexpr std::string_view kServiceTraces[8] = {"Rl", "Ll", "Lr", "rl", "lr", "rL", "lL", "lR"};
-
 // Closes the engine's gate while the confirmation box is open, and opens it on every way out,
 // so an error raised by the launch cannot leave the engine disarmed.
 class GateClosed {
@@ -37,7 +34,7 @@ class GateClosed {
 void RunServiceGesture(Quib& q) {
   if (q.commands.entries[0].ACTCODE == kNoActionCode) return;
   for (int k = 0; k < 8; ++k) {
-    if (q.engine.TraceCode == kServiceTraces[k]) {
+    if (q.engine.TraceCode == ServiceTraces[k]) {
       RunWindowService(q, q.system.WinService[k]);
       return;
     }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <string_view>
+
 namespace quib {
+
+// The eight straight strokes, in the order of WinService1 to WinService8.
+inline constexpr std::string_view ServiceTraces[8] = {"Rl", "Ll", "Lr", "rl",
+                                                      "lr", "rL", "lL", "lR"};
 
 struct Quib;
 

@@ -55,6 +55,12 @@ BOOL CALLBACK FindBox(HWND window, LPARAM lParam) {
   return TRUE;
 }
 
+std::string TempFolder() {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  return Utf8(temp);
+}
+
 }  // namespace
 
 bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
@@ -93,10 +99,12 @@ std::string Cp932(const std::string& utf8) {
   return out;
 }
 
-Installation::Installation(const std::string& name) {
-  wchar_t temp[MAX_PATH];
-  GetTempPathW(MAX_PATH, temp);
-  folder_ = Utf8(temp) + "quib-e2e-" + std::to_string(GetCurrentProcessId()) + "-" + name + "\\";
+Installation::Installation(const std::string& name)
+    : Installation(TempFolder(), "quib-e2e-" + std::to_string(GetCurrentProcessId()) + "-" + name) {
+}
+
+Installation::Installation(const std::string& parent, const std::string& name) {
+  folder_ = parent + name + "\\";
   CreateDirectoryW(Wide(folder_).c_str(), nullptr);
   CreateDirectoryW(Wide(folder_ + "work").c_str(), nullptr);
   CopyFileW(BesideThisProgram(L"Quib.exe").c_str(), Wide(folder_ + "Quib.exe").c_str(), FALSE);

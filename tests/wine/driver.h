@@ -28,6 +28,8 @@ std::string Cp932(const std::string& utf8);
 class Installation {
  public:
   explicit Installation(const std::string& name);
+  // In parent (with its final backslash) under the name itself: a folder as plain as a user's.
+  Installation(const std::string& parent, const std::string& name);
   ~Installation();
   const std::string& folder() const { return folder_; }  // with its final backslash
   void WriteSettings(const std::string& utf8Text) const;

@@ -206,6 +206,8 @@ TEST_F(QuibEndToEnd, EnterPressesThePanelsFocusedButton) {
   PostMessageW(panel, kTrayMessage, 0, WM_LBUTTONDOWN);
   ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(panel) != 0; }));
   ASSERT_TRUE(BringToFront(panel));
+  Sleep(300);
+  EXPECT_TRUE(Screenshot("quib-panel").taken());  // for the guides
   // The panel opens with the focus on its OK button, which hides it.
   Press({}, VK_RETURN);
   EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(panel); }));

@@ -8,6 +8,7 @@
 #include "editor/win32/control_ids.h"
 #include "platform/shortcut_text.h"
 #include "platform/win32/key_names.h"
+#include "settings/settings_schema.h"
 
 // After driver.h, which brings <windows.h>.
 #include <commctrl.h>
@@ -257,21 +258,20 @@ TEST_F(QuibIniEndToEnd, AKeyBothChangedIsAskedByNameAndYesWritesTheWindowsValue)
 }
 
 // Two drops on the panel start two settings programs, each adding its command as CMD1.
-TEST_F(QuibIniEndToEnd, TwoWindowsThatEachAddedACommandBothKeepTheirs) {
+// A second QuibIni.exe now hands over to the open window, so the other writer is an editor.
+TEST_F(QuibIniEndToEnd, ACommandAddedMeanwhileElsewhereAndOneAddedHereBothStay) {
   at_.WriteSettings(kFile);
-  SettingsProgram first(at_, "\"" + at_.folder() + "one.exe\"");
-  SettingsProgram second(at_, "\"" + at_.folder() + "two.exe\"");
-  first.Click(IdSave);
-  ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes().find("one.exe") != std::string::npos; }));
-  second.Click(IdSave);
-  HWND box = second.WaitForBox();
+  SettingsProgram editor(at_, "\"" + at_.folder() + "one.exe\"");
+  at_.WriteSettings(kFile + "\r\n[CMD1]\r\nDISCRIPTION=two\r\nCMDLINE=two.exe\r\n");
+  editor.Click(IdSave);
+  HWND box = editor.WaitForBox();
   ASSERT_NE(box, nullptr);
   Answer(box, IDYES);
-  ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes().find("two.exe") != std::string::npos; }))
+  ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes().find("one.exe") != std::string::npos; }))
       << at_.SettingsBytes();
   const std::string saved = at_.SettingsBytes();
-  EXPECT_NE(saved.find("[CMD1]\r\nDISCRIPTION=one\r\n"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("[CMD2]\r\nDISCRIPTION=two\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("[CMD1]\r\nDISCRIPTION=two\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("[CMD2]\r\nDISCRIPTION=one\r\n"), std::string::npos) << saved;
 }
 
 TEST_F(QuibIniEndToEnd, AValueAFieldRefusedStaysRefusedAfterAnotherCommandIsSelected) {
@@ -535,6 +535,41 @@ TEST_F(QuibIniEndToEnd, ApplySavesThenReloadsQuibAndSaysSoInTheStatusLine) {
   EXPECT_NE(editor.Caption().front(), '*');
 }
 
+// A second start for the same file brings the first window to the front and hands it the
+// dropped path as a new command; a start for another folder's file opens its own window.
+TEST_F(QuibIniEndToEnd, ASecondStartBringsTheFirstWindowToTheFrontWithItsDroppedFile) {
+  at_.WriteSettings(kFile);
+  SettingsProgram first(at_);
+  FrontWindow front({600, 500, 900, 700});
+  ASSERT_TRUE(WaitFor([&] { return front.InFront(); }));
+  const std::string probe = at_.folder() + "probe.exe";
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION second = {};
+  std::wstring exe = Wide(at_.folder() + "QuibIni.exe");
+  std::wstring commandLine = L"\"" + exe + L"\" \"" + Wide(probe) + L"\"";
+  ASSERT_TRUE(CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             Wide(at_.folder()).c_str(), &startup, &second));
+  EXPECT_EQ(WaitForSingleObject(second.hProcess, 5000), WAIT_OBJECT_0);
+  DWORD code = 1;
+  GetExitCodeProcess(second.hProcess, &code);
+  EXPECT_EQ(code, 0u);
+  CloseHandle(second.hThread);
+  CloseHandle(second.hProcess);
+  EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == first.window(); }));
+  EXPECT_TRUE(
+      WaitFor([&] { return SettingsProgram::Text(first.control(IdDescription)) == "probe"; }));
+  EXPECT_EQ(SettingsProgram::Text(first.control(IdCmdline)), probe);
+  EXPECT_EQ(first.Caption().front(), '*');
+
+  Installation other("AnotherFolder");
+  other.InstallSettingsProgram();
+  other.WriteSettings(kFile);
+  SettingsProgram own(other);
+  EXPECT_NE(own.window(), nullptr);
+  EXPECT_NE(own.window(), first.window());
+}
+
 // A press of the left button on the control, which also brings its window to the front.
 void ClickAt(HWND control) {
   RECT r;
@@ -566,10 +601,22 @@ std::string StarterSettings() {
   return crlf;
 }
 
-// Three commands set up only through the window: one by gesture (taken with the last-gesture
-// button after LINKFLG is switched on on the system page and Quib.exe reloaded), one by hot
-// key (pressed into the hot-key field), one by the top-left corner.
-TEST_F(QuibIniEndToEnd, ANewUserSetsUpAGestureAHotKeyAndACornerThroughTheWindow) {
+// The control of a [SYSTEM] key on the options page.
+HWND OptionControl(const SettingsProgram& editor, std::string_view key) {
+  for (std::size_t i = 0; i < SystemKeys.size(); ++i) {
+    if (SystemKeys[i].name == key) return editor.control(OptionControlId(i));
+  }
+  return nullptr;
+}
+
+bool Checked(HWND box) {
+  return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// A new user's first session with the starter file of the release, only through the window:
+// a gesture drawn in the pad and tried in the trial area, a hot key pressed into its field, a
+// corner chosen, the run region dragged on the options page, Apply; then each works in Quib.exe.
+TEST_F(QuibIniEndToEnd, ANewUserSetsUpAGestureAHotKeyACornerAndARegionThroughTheWindow) {
   at_.WriteSettings(StarterSettings());
   const std::string probe = at_.folder() + "probe.exe";
   QuibProcess quib(at_);
@@ -577,44 +624,25 @@ TEST_F(QuibIniEndToEnd, ANewUserSetsUpAGestureAHotKeyAndACornerThroughTheWindow)
   HWND window = editor.window();
   ASSERT_TRUE(BringToFront(window));
 
-  // The system page by the keyboard: Ctrl+Tab, Tab into the keys, type the key's name, Tab to
-  // its switch, Space.
-  Press({VK_CONTROL}, VK_TAB);
-  Press({}, VK_TAB);
-  TypeText("LINKF");
-  Sleep(200);
-  EXPECT_EQ(SettingsProgram::Text(editor.control(IdKeyName)), "LINKFLG");
-  Press({}, VK_TAB);
-  Press({}, VK_SPACE);
-  ASSERT_TRUE(WaitFor([&] { return editor.Caption().front() == '*'; }));
-  Press({VK_CONTROL}, 'S');
-  ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes().find("LINKFLG=1") != std::string::npos; }))
-      << at_.SettingsBytes();
-  editor.Click(IdReloadQuib);
-  HWND box = quib.WaitForBox("QUIB プログラム読込");
-  ASSERT_NE(box, nullptr);
-  Answer(box, IDOK);
-  ASSERT_TRUE(WaitFor([&] { return !quib.HasBox(); }));
-  ASSERT_TRUE(BringToFront(window));
-  Press({VK_CONTROL}, VK_TAB);
-  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdList)) != 0; }));
-
   auto addCommand = [&](const std::string& name) {
     editor.Click(IdAdd);
-    ASSERT_TRUE(
-        WaitFor([&] { return SettingsProgram::Text(editor.control(IdDescription)) != ""; }));
+    ASSERT_TRUE(WaitFor(
+        [&] { return SettingsProgram::Text(editor.control(IdDescription)) == "新しいコマンド"; }));
     editor.SetText(IdDescription, name);
     editor.SetText(IdCmdline, probe);
     editor.SetText(IdOption, name);
   };
-  // A gesture: drawn once, matched by nothing (the starter file leaves it free), so Quib.exe
-  // only writes its trace.
+  // A gesture, drawn left to right in the pad (the starter file leaves that stroke free), and
+  // tried in the trial area: it names the command and starts nothing.
   addCommand("gesture");
-  Gesture(kSelectChord, {300, 740}, {600, 740});
-  ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes().find("LINK=lr") != std::string::npos; }))
-      << at_.SettingsBytes();
-  editor.Click(IdLastGesture);
-  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdActcode)) == "lr"; }));
+  DrawIn(editor.control(IdPad), 0.1, 0.5, 0.9, 0.5);
+  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdActcode)) == "lr"; }))
+      << SettingsProgram::Text(editor.control(IdActcode));
+  DrawIn(editor.control(IdTrial), 0.4, 0.5, 0.9, 0.5);
+  EXPECT_TRUE(WaitFor([&] {
+    return SettingsProgram::Text(editor.control(IdTrialResult))
+               .find("CMD3「gesture」が起動します") != std::string::npos;
+  })) << SettingsProgram::Text(editor.control(IdTrialResult));
 
   addCommand("hotkey");
   ClickAt(editor.control(IdHotkey));
@@ -629,21 +657,65 @@ TEST_F(QuibIniEndToEnd, ANewUserSetsUpAGestureAHotKeyAndACornerThroughTheWindow)
   SendMessageW(window, WM_COMMAND, MAKEWPARAM(IdDisplaypos, CBN_SELCHANGE),
                reinterpret_cast<LPARAM>(position));
 
-  ClickAt(editor.control(IdNotesLabel));
-  Press({VK_CONTROL}, 'S');
-  // Quib.exe has written LINK since the last save: the window says so, and Yes saves over it.
-  box = editor.WaitForBox();
-  ASSERT_NE(box, nullptr);
-  EXPECT_NE(BoxText(box).find("ほかのプログラムが書き換えています"), std::string::npos);
-  Answer(box, IDYES);
-  ASSERT_TRUE(WaitFor([&] { return editor.Caption().front() != '*'; }));
-  editor.Click(IdReloadQuib);
-  box = quib.WaitForBox("QUIB プログラム読込");
+  // The options page: the run region switched on and dragged over the lower left of the screen.
+  ASSERT_TRUE(BringToFront(window));
+  Press({VK_CONTROL}, VK_TAB);
+  HWND run = OptionControl(editor, "RUN");
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(run) != 0; }));
+  EXPECT_FALSE(IsWindowVisible(editor.control(IdList)));
+  ClickAt(run);
+  ASSERT_TRUE(WaitFor([&] { return Checked(run); }));
+  DrawIn(editor.control(IdRegionPicture), 0.1, 0.5, 0.6, 0.99);
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  ASSERT_TRUE(WaitFor([&] {
+    return std::stoi("0" + SettingsProgram::Text(editor.control(IdRegionEdit1 + 1))) >=
+           height / 2 - 8;
+  })) << SettingsProgram::Text(editor.control(IdRegionEdit1 + 1));
+  const int left = std::stoi(SettingsProgram::Text(editor.control(IdRegionEdit1)));
+  EXPECT_NEAR(left, width / 10, 8);
+
+  // The same key through the list of all keys: the options page shows what it set.
+  HWND messages = OptionControl(editor, "ACTERRMSG");
+  EXPECT_FALSE(Checked(messages));
+  Press({VK_CONTROL}, VK_TAB);
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdKeyList)) != 0; }));
+  Press({}, VK_TAB);
+  TypeText("ACTERR");
+  Sleep(200);
+  EXPECT_EQ(SettingsProgram::Text(editor.control(IdKeyName)), "ACTERRMSG");
+  Press({}, VK_TAB);
+  Press({}, VK_SPACE);
+  EXPECT_TRUE(WaitFor([&] { return Checked(messages); }));
+  Press({VK_CONTROL, VK_SHIFT}, VK_TAB);  // back to the options page, and off there
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(messages) != 0; }));
+  ClickAt(messages);
+  EXPECT_TRUE(WaitFor([&] { return !Checked(messages); }));
+
+  editor.Click(IdApply);
+  HWND box = quib.WaitForBox("QUIB プログラム読込");
   ASSERT_NE(box, nullptr);
   Answer(box, IDOK);
+  EXPECT_TRUE(WaitFor([&] {
+    return SettingsProgram::Text(editor.control(IdStatus)) ==
+           "保存して、Quib.exe に読み込ませました。";
+  })) << SettingsProgram::Text(editor.control(IdStatus));
+  const std::string saved = at_.SettingsBytes();
+  EXPECT_NE(saved.find("RUN=ON\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("RUNX1=" + std::to_string(left) + "\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("ACTERRMSG=0\r\n"), std::string::npos) << saved;
+  EXPECT_TRUE(at_.ProbeRecords().empty()) << at_.ProbeLog();
+
+  // A second start brings this window to the front rather than opening another.
+  {
+    FrontWindow front({600, 500, 900, 700});
+    ASSERT_TRUE(WaitFor([&] { return front.InFront(); }));
+    EXPECT_EQ(RunAndWait(at_.folder() + "QuibIni.exe", 5000ms), 0);
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == window; }));
+  }
   PostMessageW(window, WM_CLOSE, 0, 0);
   EXPECT_EQ(editor.WaitForExit(5000ms), 0);
 
+  // Below where the window was, inside the run region: the gesture starts its command.
   Gesture(kSelectChord, {300, 740}, {600, 740});
   ASSERT_TRUE(at_.WaitForProbeRecords(1)) << at_.ProbeLog();
   Press({VK_CONTROL, VK_MENU}, 'P');
@@ -654,7 +726,12 @@ TEST_F(QuibIniEndToEnd, ANewUserSetsUpAGestureAHotKeyAndACornerThroughTheWindow)
   Sleep(100);
   RightButton(false);
   ASSERT_TRUE(at_.WaitForProbeRecords(3)) << at_.ProbeLog();
+  // The same stroke begun right of the run region starts nothing. (Right, not left: under Wine
+  // the chord is now and then seen a few samples late, which moves a start rightwards.)
+  Gesture(kSelectChord, {700, 740}, {1000, 740});
+  Sleep(500);
   auto records = at_.ProbeRecords();
+  ASSERT_EQ(records.size(), 3u) << at_.ProbeLog();
   EXPECT_EQ(records[0].arguments, "gesture");
   EXPECT_EQ(records[1].arguments, "hotkey");
   EXPECT_EQ(records[2].arguments, "corner");
@@ -675,7 +752,7 @@ TEST_F(QuibIniEndToEnd, ASystemValueRefusedStaysRefusedAfterAnotherKeyIsSelected
   at_.WriteSettings(kFile);
   SettingsProgram editor(at_);
   ASSERT_TRUE(BringToFront(editor.window()));
-  Press({VK_CONTROL}, VK_TAB);
+  Press({VK_CONTROL, VK_SHIFT}, VK_TAB);  // back round to the list of all keys
   Press({}, VK_TAB);
   TypeText("INTE");
   ASSERT_TRUE(
@@ -692,7 +769,10 @@ TEST_F(QuibIniEndToEnd, ASystemValueRefusedStaysRefusedAfterAnotherKeyIsSelected
   EXPECT_NE(BoxText(box).find("[SYSTEM] の INTERVAL"), std::string::npos) << BoxText(box);
   Answer(box, IDOK);
   EXPECT_EQ(at_.SettingsBytes(), Cp932(kFile));
-  EXPECT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdNumber)) == "-5"; }));
+  // The save shows the key where a user sets it, on the options page, with the refused text.
+  HWND interval = OptionControl(editor, "INTERVAL");
+  EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(interval) != 0; }));
+  EXPECT_EQ(SettingsProgram::Text(interval), "-5");
 }
 
 // Before a game: the program in front when the settings program opened is offered for
@@ -713,7 +793,7 @@ TEST_F(QuibIniEndToEnd, TheProgramInFrontAndAPickedOneGoToTheExcludedPrograms) {
             "前面にあった quibini_wine_tests.exe を追加(&A)");
 
   ASSERT_TRUE(BringToFront(editor.window()));
-  Press({VK_CONTROL}, VK_TAB);
+  Press({VK_CONTROL, VK_SHIFT}, VK_TAB);  // back round to the list of all keys
   Press({}, VK_TAB);
   TypeText("EXCL");
   ASSERT_TRUE(WaitFor(
@@ -747,11 +827,13 @@ TEST_F(QuibIniEndToEnd, TheProgramInFrontAndAPickedOneGoToTheExcludedPrograms) {
   CloseHandle(other.hProcess);
 }
 
-// The pictures of both pages for the guides, and what they must show: the trace picture in the
-// display's colours, and the system page in place of the command page.
-TEST_F(QuibIniEndToEnd, ScreenshotsOfBothPages) {
-  at_.WriteSettings(StarterSettings());
-  SettingsProgram editor(at_, "", false);
+// The pictures of every page for the guides, of the starter file in a plain folder, and what
+// they must show: the trace picture in the display's colours, each page in place of the others.
+TEST_F(QuibIniEndToEnd, ScreenshotsOfEveryPage) {
+  Installation plain("C:\\", "Plimsorvane");
+  plain.InstallSettingsProgram();
+  plain.WriteSettings(StarterSettings());
+  SettingsProgram editor(plain, "", false);
   SetWindowPos(editor.window(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
   Sleep(300);
   Screenshot commands("quibini-commands");
@@ -762,12 +844,33 @@ TEST_F(QuibIniEndToEnd, ScreenshotsOfBothPages) {
   EXPECT_EQ(commands.At(picture.left + 8, picture.top + 24), RGB(255, 0, 0));
   EXPECT_EQ(commands.At(picture.right - 8, picture.top + 24), RGB(0, 255, 0));
 
+  // The guide's first gesture: a new command, drawn left to right, and tried.
+  ASSERT_TRUE(BringToFront(editor.window()));
+  editor.Click(IdAdd);
+  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdDescription)) != ""; }));
+  editor.SetText(IdDescription, "文字コード表");
+  editor.SetText(IdCmdline, "charmap.exe");
+  DrawIn(editor.control(IdPad), 0.1, 0.5, 0.9, 0.5);
+  DrawIn(editor.control(IdTrial), 0.4, 0.5, 0.9, 0.5);
+  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdActcode)) == "lr"; }));
+  SetCursorPos(1020, 760);
+  Sleep(300);
+  EXPECT_TRUE(Screenshot("quibini-gesture").taken());
+
   ASSERT_TRUE(BringToFront(editor.window()));
   Press({VK_CONTROL}, VK_TAB);
-  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdKeyList)) != 0; }));
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdRegionPicture)) != 0; }));
   EXPECT_FALSE(IsWindowVisible(editor.control(IdList)));
   Sleep(300);
+  EXPECT_TRUE(Screenshot("quibini-options").taken());
+  Press({VK_CONTROL}, VK_TAB);
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdKeyList)) != 0; }));
+  EXPECT_FALSE(IsWindowVisible(editor.control(IdRegionPicture)));
+  Sleep(300);
   EXPECT_TRUE(Screenshot("quibini-system").taken());
+  // And back round to the commands.
+  Press({VK_CONTROL}, VK_TAB);
+  EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdList)) != 0; }));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 namespace quib::editor::win32 {
 namespace {
 
-constexpr int kPadSide = 120;  // the trace picture's square, in layout units
+constexpr int kPadSide = 104;  // the trace picture's square, in layout units
 constexpr COLORREF kErrorColour = RGB(192, 0, 0), kWarningColour = RGB(160, 96, 0),
                    kPlainColour = RGB(64, 64, 64);
 
@@ -248,8 +248,8 @@ void CommandPage::Layout() {
   Place(item(IdHotkey), s, r + 108, keys, 150, 24);
   Place(item(IdClearHotkey), s, r + 262, keys, 64, 24);
   Place(item(IdHotkeyText), s, r + 332, keys + 4, 140 + rw, 20);
-  Place(item(IdHotkeyNote), s, r + 108, keys + 26, 364 + rw, 34);
-  const int pages = keys + 66;
+  Place(item(IdHotkeyNote), s, r + 108, keys + 26, 364 + rw, 18);
+  const int pages = keys + 48;
   Place(item(IdPaletteLabel), s, r, pages + 4, 106, 20);
   for (int k = 0; k < PaletteLastPage; ++k) {
     Place(item(IdPalette1 + k), s, r + 108 + k * 36, pages, 36, 24);

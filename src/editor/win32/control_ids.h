@@ -2,11 +2,14 @@
 // that an id tells its page. The Wine cases drive the window through them.
 #pragma once
 
+#include <cstddef>
+
 namespace quib::editor::win32 {
 
 inline constexpr int WindowControls = 100;    // the window's own, below CommandControls
 inline constexpr int CommandControls = 1000;  // the command page's, below SystemControls
-inline constexpr int SystemControls = 2000;   // the system page's
+inline constexpr int SystemControls = 2000;   // the all-keys page's, below OptionControls
+inline constexpr int OptionControls = 3000;   // the options page's
 
 enum WindowControl : int {
   IdTabs = WindowControls,
@@ -89,6 +92,32 @@ enum SystemControl : int {
   IdKeyNote,
   IdAddProgramInFront,
   IdPickRunningProgram,
+  SystemControlsEnd,
 };
+static_assert(SystemControlsEnd <= OptionControls);
+
+inline constexpr int kMaxOptionGroups = 16;
+enum OptionControl : int {
+  IdRegionLabel = OptionControls,
+  IdRegionChoice,
+  IdRegionPicture,
+  IdRegionHint,
+  IdRegionNote,
+  IdRegionEdit1,  // left, top, right, bottom: to IdRegionEdit1 + 3
+  IdRegionEditLabel1 = IdRegionEdit1 + 4,
+  IdOptionGroup1 = IdRegionEditLabel1 + 4,  // one box per group
+  // Three per [SYSTEM] key, by its place in the schema: its label, its control, its note.
+  IdOptionKeys = IdOptionGroup1 + kMaxOptionGroups,
+};
+
+constexpr int OptionLabelId(std::size_t schemaIndex) {
+  return IdOptionKeys + 3 * static_cast<int>(schemaIndex);
+}
+constexpr int OptionControlId(std::size_t schemaIndex) {
+  return OptionLabelId(schemaIndex) + 1;
+}
+constexpr int OptionNoteId(std::size_t schemaIndex) {
+  return OptionLabelId(schemaIndex) + 2;
+}
 
 }  // namespace quib::editor::win32

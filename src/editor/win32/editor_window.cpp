@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "editor/dropped_file.h"
 #include "editor/settings_merge.h"
@@ -10,11 +11,13 @@
 #include "editor/texts.h"
 #include "editor/win32/command_page.h"
 #include "editor/win32/finding_texts.h"
+#include "editor/win32/options_page.h"
 #include "editor/win32/quib_reload.h"
 #include "editor/win32/running_programs.h"
 #include "editor/win32/save_questions.h"
 #include "editor/win32/settings_io.h"
 #include "editor/win32/system_page.h"
+#include "editor/win32/window_hand_over.h"
 #include "editor/window_fit.h"
 #include "platform/portable/settings_document.h"
 #include "platform/win32/settings_file.h"
@@ -22,7 +25,6 @@
 namespace quib::editor::win32 {
 namespace {
 
-constexpr wchar_t kClassName[] = L"QuibIniWindow";
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 // Functions of Windows 10 and later, looked up so that the program still starts on Windows 7.
@@ -71,6 +73,7 @@ EditorWindow::EditorWindow(std::wstring folder, std::optional<std::wstring> drop
       path_(folder_ + L"Quib.Ini"),
       droppedPath_(std::move(droppedPath)),
       commands_(std::make_unique<CommandPage>(*this)),
+      options_(std::make_unique<OptionsPage>(*this)),
       system_(std::make_unique<SystemPage>(*this)) {}
 
 EditorWindow::~EditorWindow() {
@@ -97,9 +100,9 @@ bool EditorWindow::Create(int show) {
   cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   cls.hIcon = LoadIconW(cls.hInstance, L"MAINICON");
   cls.hIconSm = cls.hIcon;
-  cls.lpszClassName = kClassName;
+  cls.lpszClassName = kEditorWindowClass;
   RegisterClassExW(&cls);
-  window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, L"", kStyle, CW_USEDEFAULT,
+  window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kEditorWindowClass, L"", kStyle, CW_USEDEFAULT,
                             CW_USEDEFAULT, 100, 100, nullptr, nullptr, cls.hInstance, this);
   if (!window_) return false;
   screenDpi_ = DpiOf(window_);
@@ -108,7 +111,7 @@ bool EditorWindow::Create(int show) {
 
   tabs_ =
       MakeControl(window_, WC_TABCONTROLW, L"", WS_TABSTOP | WS_CLIPSIBLINGS | WS_VISIBLE, IdTabs);
-  for (std::string_view name : {text::TabCommands, text::TabSystem}) {
+  for (std::string_view name : {text::TabCommands, text::TabOptions, text::TabAllKeys}) {
     std::wstring caption = Wide(name);
     TCITEMW tab = {};
     tab.mask = TCIF_TEXT;
@@ -116,6 +119,7 @@ bool EditorWindow::Create(int show) {
     TabCtrl_InsertItem(tabs_, TabCtrl_GetItemCount(tabs_), &tab);
   }
   commands_->Create(window_);
+  options_->Create(window_);
   system_->Create(window_);
   status_ = MakeControl(window_, WC_STATICW, L"", SS_LEFT | SS_NOPREFIX | WS_VISIBLE, IdStatus);
   apply_ =
@@ -217,6 +221,7 @@ void EditorWindow::layout() {
   // Only the strip of the tab control shows: the pages lie below it, on the window itself.
   Place(tabs_, scale_, 8, 8, units.width - 16, 28);
   commands_->Layout();
+  options_->Layout();
   system_->Layout();
   const int row = units.height - kBottomRowRise, right = units.width - 16;
   Place(status_, scale_, 16, row - 4, right - 16 - 468, 40);
@@ -230,13 +235,15 @@ void EditorWindow::layout() {
 void EditorWindow::showPage(int page) {
   page_ = page;
   TabCtrl_SetCurSel(tabs_, page);
-  commands_->Show(page == 0);
-  system_->Show(page == 1);
+  commands_->Show(page == kCommandsPage);
+  options_->Show(page == kOptionsPage);
+  system_->Show(page == kAllKeysPage);
 }
 
 void EditorWindow::Edited() {
   notes_ = CheckModel(model_, checkEnvironment_);
   commands_->NotesChanged();
+  options_->NotesChanged();
   system_->NotesChanged();
   updateCaption();
   // What the table leaves out, in the status line until another message takes it; the note of
@@ -285,8 +292,11 @@ bool EditorWindow::save() {
       showPage(0);
       commands_->Focus(*refused->entry, refused->field);
     } else {
-      showPage(1);
-      system_->Focus(refused->systemKey);
+      showPage(kOptionsPage);
+      if (!options_->Focus(refused->systemKey)) {
+        showPage(kAllKeysPage);
+        system_->Focus(refused->systemKey);
+      }
     }
     return false;
   }
@@ -397,7 +407,9 @@ bool EditorWindow::PreTranslate(const MSG& message) {
     return true;
   }
   if (message.wParam == VK_TAB || message.wParam == VK_NEXT || message.wParam == VK_PRIOR) {
-    showPage(1 - page_);  // two pages: forward and back are the same
+    const bool back =
+        message.wParam == VK_PRIOR || (message.wParam == VK_TAB && GetKeyState(VK_SHIFT) < 0);
+    showPage((page_ + (back ? kPages - 1 : 1)) % kPages);
     SetFocus(tabs_);
     return true;
   }
@@ -427,7 +439,7 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         reloadQuib(false);
       } else if (id == IdClose && code == BN_CLICKED) {
         PostMessageW(window_, WM_CLOSE, 0, 0);
-      } else if (!commands_->OnCommand(id, code)) {
+      } else if (!commands_->OnCommand(id, code) && !options_->OnCommand(id, code)) {
         system_->OnCommand(id, code);
       }
       return 0;
@@ -444,6 +456,7 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC: {
       HWND control = reinterpret_cast<HWND>(lParam);
       std::optional<COLORREF> colour = commands_->NoteColour(control);
+      if (!colour) colour = options_->NoteColour(control);
       if (!colour) colour = system_->NoteColour(control);
       if (!colour) break;
       HDC dc = reinterpret_cast<HDC>(wParam);
@@ -460,6 +473,29 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       layout();
       return 0;
     }
+    case WM_COPYDATA: {
+      std::optional<HandOver> handOver =
+          ReadHandOver(*reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+      if (!handOver ||
+          CompareStringOrdinal(handOver->file.c_str(), -1, path_.c_str(), -1, TRUE) != CSTR_EQUAL) {
+        return FALSE;
+      }
+      if (IsIconic(window_)) ShowWindow(window_, SW_RESTORE);
+      SetForegroundWindow(window_);
+      // Added after the answer: the other start waits for it, and the add may ask a question.
+      if (handOver->dropped) {
+        pendingDrops_.push_back(*handOver->dropped);
+        PostMessageW(window_, kAddPendingDrops, 0, 0);
+      }
+      return TRUE;
+    }
+    case kAddPendingDrops:
+      for (std::wstring& path : std::exchange(pendingDrops_, {})) {
+        droppedPath_ = std::move(path);
+        addDropped();
+      }
+      Edited();
+      return 0;
     case WM_NEXTDLGCTL: {
       // The dialog manager moves the focus for a label's access key with this message, which
       // only a dialog's own procedure answers: to the label first, then on to its field.
@@ -472,6 +508,8 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
+    case WM_DRAWITEM:
+      return options_->OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     case WM_MENUCHAR:
       return system_->OnMenuChar(LOWORD(wParam), reinterpret_cast<HMENU>(lParam));
     case WM_SIZE:

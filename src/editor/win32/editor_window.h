@@ -19,6 +19,7 @@
 namespace quib::editor::win32 {
 
 class CommandPage;
+class OptionsPage;
 class SystemPage;
 
 class EditorWindow {
@@ -69,6 +70,9 @@ class EditorWindow {
   std::string programInFront_;
   std::wstring folder_, path_;
   std::optional<std::wstring> droppedPath_;
+  // Paths another start of the program handed over, added as new commands.
+  static constexpr UINT kAddPendingDrops = WM_APP + 1;
+  std::vector<std::wstring> pendingDrops_;
   SettingsModel model_;
   // The check reads the file with the system's tables and the user's keyboard, as Quib.exe does.
   quib::win32::Win32Cp932 codec_;
@@ -84,8 +88,11 @@ class EditorWindow {
   FitRect placed_;
   Size units_{kPreferredClientWidth, kPreferredClientHeight};
   std::unique_ptr<CommandPage> commands_;
+  std::unique_ptr<OptionsPage> options_;
   std::unique_ptr<SystemPage> system_;
-  int page_ = 0;
+  // The tabs, in order.
+  static constexpr int kCommandsPage = 0, kOptionsPage = 1, kAllKeysPage = 2, kPages = 3;
+  int page_ = kCommandsPage;
 };
 
 }  // namespace quib::editor::win32

@@ -6,6 +6,7 @@
 #include <objbase.h>
 
 #include "editor/win32/editor_window.h"
+#include "editor/win32/window_hand_over.h"
 #include "platform/win32/command_line.h"
 
 // The installer and the uninstaller change nothing while it exists: a running QuibIni.exe
@@ -14,6 +15,7 @@ constexpr wchar_t RunningMutex[] = L"PlimsorvaneQuibIni";
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   CreateMutexW(nullptr, FALSE, RunningMutex);
+  const bool another = GetLastError() == ERROR_ALREADY_EXISTS;
   // The folder browser needs a single-threaded apartment.
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES |
@@ -23,7 +25,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   std::wstring arguments = quib::win32::CommandLineArguments();
   std::optional<std::wstring> dropped;
   if (arguments.find_first_not_of(L" \t") != std::wstring::npos) dropped = arguments;
-  quib::editor::win32::EditorWindow editor(quib::win32::ExecutableFolder(), dropped);
+  const std::wstring folder = quib::win32::ExecutableFolder();
+  // Only a second start looks for a window to hand over to; a window of another folder's
+  // QuibIni.exe refuses, and this one opens its own.
+  if (another && quib::editor::win32::HandToRunningWindow(folder + L"Quib.Ini", dropped)) return 0;
+  quib::editor::win32::EditorWindow editor(folder, dropped);
   if (!editor.Create(show)) return 1;
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -18,13 +18,6 @@ namespace {
 
 constexpr COLORREF kErrorColour = RGB(192, 0, 0), kWarningColour = RGB(160, 96, 0);
 
-std::wstring RangeOf(const SystemKey& key) {
-  auto bound = [](std::int32_t v) {
-    return v == IntegerMax ? std::wstring(L"2147483647") : std::to_wstring(v);
-  };
-  return bound(key.min) + L" - " + bound(key.max);
-}
-
 std::wstring DefaultOf(const SystemKey& key) {
   if (key.screenDefault == ScreenDefault::Width) return Wide(text::ScreenWidth);
   if (key.screenDefault == ScreenDefault::Height) return Wide(text::ScreenHeight);
@@ -49,6 +42,33 @@ wchar_t Upper(wchar_t c) {
 }
 
 }  // namespace
+
+std::wstring RangeOf(const SystemKey& key) {
+  auto bound = [](std::int32_t v) {
+    return v == IntegerMax ? std::wstring(L"2147483647") : std::to_wstring(v);
+  };
+  return bound(key.min) + L" - " + bound(key.max);
+}
+
+void StoreSystemValue(SettingsModel& model, const SystemKey& key, const std::wstring& typed) {
+  std::optional<std::string> value = ToCp932(typed);
+  SystemProblem problem = value ? CheckSystemValue(key, *value) : SystemProblem::None;
+  std::wstring note;
+  if (!value) {
+    note = Wide(text::RefusedCharacter);
+  } else if (problem == SystemProblem::NotANumber) {
+    note = Wide(text::RefusedNumber);
+  } else if (problem == SystemProblem::OutOfRange) {
+    note = Format(text::RefusedRange, RangeOf(key));
+  } else if (ValueProblem written = model.SetSystemText(key.name, *value);
+             written != ValueProblem::None) {
+    note = ProblemText(written);
+  }
+  if (!note.empty()) {
+    model.RefuseSystem(key.name, {std::u16string(typed.begin(), typed.end()),
+                                  std::u16string(note.begin(), note.end())});
+  }
+}
 
 void SystemPage::Create(HWND parent) {
   parent_ = parent;
@@ -243,23 +263,7 @@ void SystemPage::store(const std::string& value) {
 
 void SystemPage::editChanged() {
   if (loading_) return;
-  const SystemKey& key = SystemKeys[selected_];
-  std::wstring typed = WindowText(item(IdNumber));
-  std::optional<std::string> value = ToCp932(typed);
-  SystemProblem problem = value ? CheckSystemValue(key, *value) : SystemProblem::NotANumber;
-  std::wstring note;
-  if (problem == SystemProblem::NotANumber) {
-    note = Wide(text::RefusedNumber);
-  } else if (problem == SystemProblem::OutOfRange) {
-    note = Format(text::RefusedRange, RangeOf(key));
-  } else if (ValueProblem written = editor_.model().SetSystemText(key.name, *value);
-             written != ValueProblem::None) {
-    note = ProblemText(written);
-  }
-  if (!note.empty()) {
-    editor_.model().RefuseSystem(key.name, {std::u16string(typed.begin(), typed.end()),
-                                            std::u16string(note.begin(), note.end())});
-  }
+  StoreSystemValue(editor_.model(), SystemKeys[selected_], WindowText(item(IdNumber)));
   editor_.Edited();
 }
 

@@ -9,9 +9,17 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/settings_model.h"
+#include "settings/settings_schema.h"
+
 namespace quib::editor::win32 {
 
 class EditorWindow;
+
+// A field's text (a number, a list of programs) stored into the [SYSTEM] key, or kept as
+// refused with its note.
+void StoreSystemValue(SettingsModel& model, const SystemKey& key, const std::wstring& typed);
+std::wstring RangeOf(const SystemKey& key);
 
 class SystemPage {
  public:
