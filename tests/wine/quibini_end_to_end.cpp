@@ -844,19 +844,6 @@ TEST_F(QuibIniEndToEnd, ScreenshotsOfEveryPage) {
   EXPECT_EQ(commands.At(picture.left + 8, picture.top + 24), RGB(255, 0, 0));
   EXPECT_EQ(commands.At(picture.right - 8, picture.top + 24), RGB(0, 255, 0));
 
-  // The guide's first gesture: a new command, drawn left to right, and tried.
-  ASSERT_TRUE(BringToFront(editor.window()));
-  editor.Click(IdAdd);
-  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdDescription)) != ""; }));
-  editor.SetText(IdDescription, "文字コード表");
-  editor.SetText(IdCmdline, "charmap.exe");
-  DrawIn(editor.control(IdPad), 0.1, 0.5, 0.9, 0.5);
-  DrawIn(editor.control(IdTrial), 0.4, 0.5, 0.9, 0.5);
-  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdActcode)) == "lr"; }));
-  SetCursorPos(1020, 760);
-  Sleep(300);
-  EXPECT_TRUE(Screenshot("quibini-gesture").taken());
-
   ASSERT_TRUE(BringToFront(editor.window()));
   Press({VK_CONTROL}, VK_TAB);
   ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdRegionPicture)) != 0; }));
@@ -871,6 +858,19 @@ TEST_F(QuibIniEndToEnd, ScreenshotsOfEveryPage) {
   // And back round to the commands.
   Press({VK_CONTROL}, VK_TAB);
   EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdList)) != 0; }));
+
+  // The guide's first gesture: a new command, drawn left to right, and tried.
+  ASSERT_TRUE(BringToFront(editor.window()));
+  editor.Click(IdAdd);
+  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdDescription)) != ""; }));
+  editor.SetText(IdDescription, "文字コード表");
+  editor.SetText(IdCmdline, "charmap.exe");
+  DrawIn(editor.control(IdPad), 0.1, 0.5, 0.9, 0.5);
+  DrawIn(editor.control(IdTrial), 0.4, 0.5, 0.9, 0.5);
+  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdActcode)) == "lr"; }));
+  SetCursorPos(1020, 760);
+  Sleep(300);
+  EXPECT_TRUE(Screenshot("quibini-gesture").taken());
 }
 
 }  // namespace
