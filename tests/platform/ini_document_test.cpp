@@ -95,7 +95,20 @@ const WriteCase kWriteCases[] = {
     {"a key line without = gets its value", "[S]\nA\nB=1\n", "S", "a", "3", "[S]\nA=3\nB=1\n"},
     {"lone CR breaks are kept and reused", "[S]\rA=1\r[T]\r", "S", "B", "2",
      "[S]\rA=1\rB=2\r[T]\r"},
+    {"an added key ends as the line before it", "[S]\r\nA=1\r\n[T]\nB=1\n", "T", "C", "2",
+     "[S]\r\nA=1\r\n[T]\nB=1\nC=2\n"},
+    {"an added section ends as the file's last line", "[S]\r\nA=1\r\n[T]\nB=1\n", "U", "C", "2",
+     "[S]\r\nA=1\r\n[T]\nB=1\n[U]\nC=2\n"},
 };
+
+TEST(IniDocument, ARemovedKeyTakesEveryLineOfItsNameInTheFirstSection) {
+  const IniDocument doc("[S]\r\nA=1\r\nB=2\r\na\r\n[S]\r\nA=3\r\n[T]\nA=4");
+  const std::string after = doc.WithoutKey(" s ", "A");
+  EXPECT_EQ(after, "[S]\r\nB=2\r\n[S]\r\nA=3\r\n[T]\nA=4");
+  EXPECT_EQ(IniDocument(after).Find("S", "A"), std::nullopt);
+  EXPECT_EQ(IniDocument("[T]\nA=4").WithoutKey("T", "A"), "[T]\n");
+  EXPECT_EQ(doc.WithoutKey("none", "A"), doc.text());
+}
 
 TEST(IniDocument, WriteChangesOneKeyOnly) {
   for (const WriteCase& c : kWriteCases) {

@@ -2,6 +2,7 @@
 // saved; each case with a fresh folder holding both programs.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "driver.h"
@@ -396,8 +397,13 @@ TEST_F(QuibIniEndToEnd, EveryButtonLiesInTheWorkAreaAt96And144And192Dpi) {
       GetWindowRect(editor.control(id), &button);
       EXPECT_TRUE(Inside(button, monitor.rcWork) && Inside(button, frame)) << "button " << id;
     }
-    RECT work = monitor.rcWork;
-    Screenshot("quibini-fit-" + std::to_string(work.right - work.left) + "-" + std::to_string(dpi));
+    const RECT& work = monitor.rcWork;
+    const std::string size =
+        std::to_string(work.right - work.left) + "x" + std::to_string(work.bottom - work.top);
+    // The run in each virtual desktop says which screen it saw.
+    std::printf("work area %s at %lu dpi: window %ldx%ld\n", size.c_str(), dpi,
+                frame.right - frame.left, frame.bottom - frame.top);
+    Screenshot("quibini-fit-" + size + "-" + std::to_string(dpi));
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(editor.WaitForExit(5000ms), 0);
   }
@@ -851,19 +857,6 @@ TEST_F(QuibIniEndToEnd, ScreenshotsOfEveryPage) {
   EXPECT_EQ(commands.At(picture.left + 8, picture.top + 24), RGB(255, 0, 0));
   EXPECT_EQ(commands.At(picture.right - 8, picture.top + 24), RGB(0, 255, 0));
 
-  // The guide's first gesture: a new command, drawn left to right, and tried.
-  ASSERT_TRUE(BringToFront(editor.window()));
-  editor.Click(IdAdd);
-  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdDescription)) != ""; }));
-  editor.SetText(IdDescription, "文字コード表");
-  editor.SetText(IdCmdline, "charmap.exe");
-  DrawIn(editor.control(IdPad), 0.1, 0.5, 0.9, 0.5);
-  DrawIn(editor.control(IdTrial), 0.4, 0.5, 0.9, 0.5);
-  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdActcode)) == "lr"; }));
-  SetCursorPos(1020, 760);
-  Sleep(300);
-  EXPECT_TRUE(Screenshot("quibini-gesture").taken());
-
   ASSERT_TRUE(BringToFront(editor.window()));
   Press({VK_CONTROL}, VK_TAB);
   ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdRegionPicture)) != 0; }));
@@ -878,6 +871,19 @@ TEST_F(QuibIniEndToEnd, ScreenshotsOfEveryPage) {
   // And back round to the commands.
   Press({VK_CONTROL}, VK_TAB);
   EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdList)) != 0; }));
+
+  // The guide's first gesture: a new command, drawn left to right, and tried.
+  ASSERT_TRUE(BringToFront(editor.window()));
+  editor.Click(IdAdd);
+  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdDescription)) != ""; }));
+  editor.SetText(IdDescription, "文字コード表");
+  editor.SetText(IdCmdline, "charmap.exe");
+  DrawIn(editor.control(IdPad), 0.1, 0.5, 0.9, 0.5);
+  DrawIn(editor.control(IdTrial), 0.4, 0.5, 0.9, 0.5);
+  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdActcode)) == "lr"; }));
+  SetCursorPos(1020, 760);
+  Sleep(300);
+  EXPECT_TRUE(Screenshot("quibini-gesture").taken());
 }
 
 }  // namespace

@@ -401,9 +401,11 @@ void CommandPage::fieldNotes() {
   }
   std::wstring all;
   if (selected_ && editor_.model().Wakes(*selected_)) all = Wide(text::WakingNote) + L"\r\n";
+  // The key it is about, then the note in the window's Japanese; the check's own longer text
+  // is English, for the command-line tool.
   for (const Finding& f : findings) {
-    all += SeverityText(f.severity) + L": " + FindingText(f) + L"\r\n    " + Utf8Wide(f.message) +
-           L"\r\n";
+    all += SeverityText(f.severity) + L": " + (f.key.empty() ? L"" : Wide(f.key) + L" ") +
+           FindingText(f) + L"\r\n";
   }
   SetWindowTextIfOther(item(IdNotes), all);
   for (const FieldNote& n : kNotes) {

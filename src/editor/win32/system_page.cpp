@@ -121,7 +121,10 @@ void SystemPage::Layout() {
   ListView_SetColumnWidth(list, 0, s(110));
   ListView_SetColumnWidth(list, 1, s(150));
   ListView_SetColumnWidth(list, 2, s(80));
-  ListView_SetColumnWidth(list, 3, s(520));
+  // The meaning fills the rest, cut short: the whole of it shows beside the list, and nothing
+  // needs scrolling sideways.
+  ListView_SetColumnWidth(list, 3,
+                          s(620 + wide - 110 - 150 - 80) - GetSystemMetrics(SM_CXVSCROLL) - s(8));
   const int x = 652 + wide, w = 332 + wider - wide;
   Place(item(IdKeyName), s, x, 48, w, 20);
   Place(item(IdKeyMeaning), s, x, 74, w, 60);
