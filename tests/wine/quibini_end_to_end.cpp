@@ -795,30 +795,37 @@ TEST_F(QuibIniEndToEnd, TheProgramInFrontAndAPickedOneGoToTheExcludedPrograms) {
   FrontWindow game({500, 400, 700, 500});  // a window of this test program, the one in front
   ASSERT_TRUE(WaitFor([&] { return game.InFront(); }));
   SettingsProgram editor(at_);
-  EXPECT_EQ(SettingsProgram::Text(editor.control(IdAddProgramInFront)),
-            "前面にあった quibini_wine_tests.exe を追加(&A)");
+  auto text = [&](int id) { return SettingsProgram::Text(editor.control(id)); };
 
+  // The options page: the program in front added, then one picked from the menu.
   ASSERT_TRUE(BringToFront(editor.window()));
-  Press({VK_CONTROL, VK_SHIFT}, VK_TAB);  // back round to the list of all keys
-  Press({}, VK_TAB);
-  TypeText("EXCL");
-  ASSERT_TRUE(WaitFor(
-      [&] { return SettingsProgram::Text(editor.control(IdKeyName)) == "EXCLUDEPROGRAMS"; }));
-  EXPECT_TRUE(IsWindowVisible(editor.control(IdAddProgramInFront)));
-  editor.Click(IdAddProgramInFront);
-  ASSERT_TRUE(WaitFor([&] {
-    return SettingsProgram::Text(editor.control(IdNumber)) == "quibini_wine_tests.exe";
-  })) << SettingsProgram::Text(editor.control(IdNumber));
-
-  editor.Click(IdPickRunningProgram);
+  Press({VK_CONTROL}, VK_TAB);
+  const int field = OptionControlId(
+      static_cast<std::size_t>(&SystemKeyNamed("EXCLUDEPROGRAMS") - SystemKeys.data()));
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(field)) != 0; }));
+  EXPECT_EQ(text(IdOptionAddProgramInFront), "前面にあった quibini_wine_tests.exe を追加(&A)");
+  editor.Click(IdOptionAddProgramInFront);
+  ASSERT_TRUE(WaitFor([&] { return text(field) == "quibini_wine_tests.exe"; })) << text(field);
+  editor.Click(IdOptionPickRunningProgram);
   ASSERT_TRUE(WaitFor([] {
     HWND menu = FindWindowW(L"#32768", nullptr);
     return menu && IsWindowVisible(menu);
   }));
   Press({}, 'P');  // the one running program whose name begins with p
-  ASSERT_TRUE(WaitFor([&] {
-    return SettingsProgram::Text(editor.control(IdNumber)) == "quibini_wine_tests.exe;probe.exe";
-  })) << SettingsProgram::Text(editor.control(IdNumber));
+  ASSERT_TRUE(WaitFor([&] { return text(field) == "quibini_wine_tests.exe;probe.exe"; }))
+      << text(field);
+
+  // The list of all keys shows the same, and names a program once however often it is added.
+  ASSERT_TRUE(BringToFront(editor.window()));
+  Press({VK_CONTROL}, VK_TAB);
+  Press({}, VK_TAB);
+  TypeText("EXCL");
+  ASSERT_TRUE(WaitFor([&] { return text(IdKeyName) == "EXCLUDEPROGRAMS"; }));
+  EXPECT_EQ(text(IdNumber), "quibini_wine_tests.exe;probe.exe");
+  EXPECT_TRUE(IsWindowVisible(editor.control(IdAddProgramInFront)));
+  editor.Click(IdAddProgramInFront);
+  Sleep(300);
+  EXPECT_EQ(text(IdNumber), "quibini_wine_tests.exe;probe.exe");
   SetWindowPos(editor.window(), HWND_TOP, 0, 0, 1024, 700, 0);
   Sleep(300);
   EXPECT_TRUE(Screenshot("quibini-excluded-programs").taken());
