@@ -2,6 +2,7 @@
 // saved; each case with a fresh folder holding both programs.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "driver.h"
@@ -396,8 +397,13 @@ TEST_F(QuibIniEndToEnd, EveryButtonLiesInTheWorkAreaAt96And144And192Dpi) {
       GetWindowRect(editor.control(id), &button);
       EXPECT_TRUE(Inside(button, monitor.rcWork) && Inside(button, frame)) << "button " << id;
     }
-    RECT work = monitor.rcWork;
-    Screenshot("quibini-fit-" + std::to_string(work.right - work.left) + "-" + std::to_string(dpi));
+    const RECT& work = monitor.rcWork;
+    const std::string size =
+        std::to_string(work.right - work.left) + "x" + std::to_string(work.bottom - work.top);
+    // The run in each virtual desktop says which screen it saw.
+    std::printf("work area %s at %lu dpi: window %ldx%ld\n", size.c_str(), dpi,
+                frame.right - frame.left, frame.bottom - frame.top);
+    Screenshot("quibini-fit-" + size + "-" + std::to_string(dpi));
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(editor.WaitForExit(5000ms), 0);
   }
@@ -789,30 +795,37 @@ TEST_F(QuibIniEndToEnd, TheProgramInFrontAndAPickedOneGoToTheExcludedPrograms) {
   FrontWindow game({500, 400, 700, 500});  // a window of this test program, the one in front
   ASSERT_TRUE(WaitFor([&] { return game.InFront(); }));
   SettingsProgram editor(at_);
-  EXPECT_EQ(SettingsProgram::Text(editor.control(IdAddProgramInFront)),
-            "前面にあった quibini_wine_tests.exe を追加(&A)");
+  auto text = [&](int id) { return SettingsProgram::Text(editor.control(id)); };
 
+  // The options page: the program in front added, then one picked from the menu.
   ASSERT_TRUE(BringToFront(editor.window()));
-  Press({VK_CONTROL, VK_SHIFT}, VK_TAB);  // back round to the list of all keys
-  Press({}, VK_TAB);
-  TypeText("EXCL");
-  ASSERT_TRUE(WaitFor(
-      [&] { return SettingsProgram::Text(editor.control(IdKeyName)) == "EXCLUDEPROGRAMS"; }));
-  EXPECT_TRUE(IsWindowVisible(editor.control(IdAddProgramInFront)));
-  editor.Click(IdAddProgramInFront);
-  ASSERT_TRUE(WaitFor([&] {
-    return SettingsProgram::Text(editor.control(IdNumber)) == "quibini_wine_tests.exe";
-  })) << SettingsProgram::Text(editor.control(IdNumber));
-
-  editor.Click(IdPickRunningProgram);
+  Press({VK_CONTROL}, VK_TAB);
+  const int field = OptionControlId(
+      static_cast<std::size_t>(&SystemKeyNamed("EXCLUDEPROGRAMS") - SystemKeys.data()));
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(field)) != 0; }));
+  EXPECT_EQ(text(IdOptionAddProgramInFront), "前面にあった quibini_wine_tests.exe を追加(&A)");
+  editor.Click(IdOptionAddProgramInFront);
+  ASSERT_TRUE(WaitFor([&] { return text(field) == "quibini_wine_tests.exe"; })) << text(field);
+  editor.Click(IdOptionPickRunningProgram);
   ASSERT_TRUE(WaitFor([] {
     HWND menu = FindWindowW(L"#32768", nullptr);
     return menu && IsWindowVisible(menu);
   }));
   Press({}, 'P');  // the one running program whose name begins with p
-  ASSERT_TRUE(WaitFor([&] {
-    return SettingsProgram::Text(editor.control(IdNumber)) == "quibini_wine_tests.exe;probe.exe";
-  })) << SettingsProgram::Text(editor.control(IdNumber));
+  ASSERT_TRUE(WaitFor([&] { return text(field) == "quibini_wine_tests.exe;probe.exe"; }))
+      << text(field);
+
+  // The list of all keys shows the same, and names a program once however often it is added.
+  ASSERT_TRUE(BringToFront(editor.window()));
+  Press({VK_CONTROL}, VK_TAB);
+  Press({}, VK_TAB);
+  TypeText("EXCL");
+  ASSERT_TRUE(WaitFor([&] { return text(IdKeyName) == "EXCLUDEPROGRAMS"; }));
+  EXPECT_EQ(text(IdNumber), "quibini_wine_tests.exe;probe.exe");
+  EXPECT_TRUE(IsWindowVisible(editor.control(IdAddProgramInFront)));
+  editor.Click(IdAddProgramInFront);
+  Sleep(300);
+  EXPECT_EQ(text(IdNumber), "quibini_wine_tests.exe;probe.exe");
   SetWindowPos(editor.window(), HWND_TOP, 0, 0, 1024, 700, 0);
   Sleep(300);
   EXPECT_TRUE(Screenshot("quibini-excluded-programs").taken());

@@ -105,7 +105,9 @@ enum OptionControl : int {
   IdRegionNote,
   IdRegionEdit1,  // left, top, right, bottom: to IdRegionEdit1 + 3
   IdRegionEditLabel1 = IdRegionEdit1 + 4,
-  IdOptionGroup1 = IdRegionEditLabel1 + 4,  // one box per group
+  IdOptionAddProgramInFront = IdRegionEditLabel1 + 4,
+  IdOptionPickRunningProgram,
+  IdOptionGroup1,  // one box per group
   // Three per [SYSTEM] key, by its place in the schema: its label, its control, its note.
   IdOptionKeys = IdOptionGroup1 + kMaxOptionGroups,
 };

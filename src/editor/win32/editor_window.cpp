@@ -13,7 +13,6 @@
 #include "editor/win32/finding_texts.h"
 #include "editor/win32/options_page.h"
 #include "editor/win32/quib_reload.h"
-#include "editor/win32/running_programs.h"
 #include "editor/win32/save_questions.h"
 #include "editor/win32/settings_io.h"
 #include "editor/win32/system_page.h"
@@ -66,10 +65,8 @@ FitRect WorkAreaOf(HMONITOR monitor) {
 
 }  // namespace
 
-// The program in front is taken before this window is made, as it then comes to the front.
 EditorWindow::EditorWindow(std::wstring folder, std::optional<std::wstring> droppedPath)
-    : programInFront_(ProgramInFront()),
-      folder_(std::move(folder)),
+    : folder_(std::move(folder)),
       path_(folder_ + L"Quib.Ini"),
       droppedPath_(std::move(droppedPath)),
       commands_(std::make_unique<CommandPage>(*this)),
@@ -511,7 +508,7 @@ LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM:
       return options_->OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     case WM_MENUCHAR:
-      return system_->OnMenuChar(LOWORD(wParam), reinterpret_cast<HMENU>(lParam));
+      return programs_.OnMenuChar(LOWORD(wParam), reinterpret_cast<HMENU>(lParam));
     case WM_SIZE:
       if (wParam != SIZE_MINIMIZED && tabs_) layout();
       return 0;

@@ -12,6 +12,7 @@
 #include "editor/settings_model.h"
 #include "editor/win32/control_ids.h"
 #include "editor/win32/controls.h"
+#include "editor/win32/program_picker.h"
 #include "editor/window_fit.h"
 #include "platform/win32/key_names.h"
 #include "platform/win32/settings_file.h"
@@ -47,8 +48,7 @@ class EditorWindow {
   // After every change to the model: the check, the caption, the notes of both pages.
   void Edited();
   int Ask(std::wstring_view text, UINT buttons);
-  // The program that was in front when this one started, for EXCLUDEPROGRAMS; empty when none.
-  const std::string& programInFront() const { return programInFront_; }
+  ProgramPicker& programs() { return programs_; }
   std::wstring ReadLink();
 
  private:
@@ -67,7 +67,7 @@ class EditorWindow {
   void reloadQuib(bool applying);
   void reopen(const std::string& bytes);
 
-  std::string programInFront_;
+  ProgramPicker programs_;
   std::wstring folder_, path_;
   std::optional<std::wstring> droppedPath_;
   // Paths another start of the program handed over, added as new commands.

@@ -20,7 +20,7 @@ namespace {
 constexpr COLORREF kErrorColour = RGB(192, 0, 0), kWarningColour = RGB(160, 96, 0);
 // In layout units.
 constexpr int kColumnGap = 12, kInset = 10, kTitle = 20, kRowGap = 2, kGroupGap = 8, kField = 24,
-              kNumberWidth = 80, kStroke = 26, kNoteHeight = 14, kPictureHeight = 200;
+              kNumberWidth = 80, kStroke = 26, kButton = 26, kNoteHeight = 14, kPictureHeight = 200;
 
 // A key typed into an edit: a number, or a list of program names.
 bool IsField(const SystemKey& key) {
@@ -92,6 +92,14 @@ void OptionsPage::Create(HWND parent) {
       // of all keys shows the check's findings on every key.
       if (IsField(*key))
         k.note = add(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, OptionNoteId(k.schemaIndex));
+      if (key->value == ValueKind::ProgramNames) {
+        HWND front = add(WC_BUTTONW, editor_.programs().FrontCaption(), WS_TABSTOP | BS_PUSHBUTTON,
+                         IdOptionAddProgramInFront);
+        EnableWindow(front, !editor_.programs().front().empty());
+        add(WC_BUTTONW, Wide(text::PickRunningProgram), WS_TABSTOP | BS_PUSHBUTTON,
+            IdOptionPickRunningProgram);
+        programs_ = k.control;
+      }
       keys_.push_back(std::move(k));
     }
     if (group.shape != OptionShape::Regions) continue;
@@ -166,6 +174,9 @@ void OptionsPage::Layout() {
         Place(k.control, s, x, at + height, inner, kField);
         Place(k.note, s, x, at + height + kField, inner, kNoteHeight);
         at += height + kField + kNoteHeight;
+        Place(item(IdOptionAddProgramInFront), s, x, at, inner, kButton);
+        Place(item(IdOptionPickRunningProgram), s, x, at + kButton + kRowGap, inner, kButton);
+        at += 2 * kButton + kRowGap;
       } else {
         const int height = measure(k.label, WindowText(k.label), inner);
         Place(k.label, s, x, at, inner, height);
@@ -349,6 +360,15 @@ bool OptionsPage::OnCommand(int id, int code) {
   }
   if (id == IdRegionPicture) {
     if (code == kRegionDragged) regionDragged();
+    return true;
+  }
+  if (id == IdOptionAddProgramInFront || id == IdOptionPickRunningProgram) {
+    if (code != BN_CLICKED) return true;
+    if (id == IdOptionAddProgramInFront) {
+      ProgramPicker::Add(programs_, editor_.programs().front());
+    } else {
+      editor_.programs().Pick(programs_, item(id), parent_);
+    }
     return true;
   }
   if (id >= IdRegionEdit1 && id < IdRegionEdit1 + 4) {

@@ -57,6 +57,7 @@ class OptionsPage {
   HWND parent_ = nullptr;
   std::vector<HWND> controls_;
   std::vector<KeyControls> keys_;
+  HWND programs_ = nullptr;  // the field of EXCLUDEPROGRAMS, which its two buttons fill
   RegionPicture picture_;
   int region_ = 0;
   bool loading_ = false;

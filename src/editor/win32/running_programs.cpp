@@ -16,21 +16,25 @@ namespace {
 
 constexpr std::string_view kOwnPrograms = "Quib.exe;QuibIni.exe;QuibPal.exe";
 
-bool ShellClass(HWND window) {
+bool HasClass(HWND window, std::wstring_view wanted) {
   wchar_t name[32] = {};
   GetClassNameW(window, name, 32);
-  for (std::wstring_view shell :
-       {L"Shell_TrayWnd", L"Shell_SecondaryTrayWnd", L"Progman", L"WorkerW"}) {
-    if (shell == name) return true;
-  }
-  return false;
+  return wanted == name;
+}
+
+// The shell's process shows the taskbar, the desktop and its helpers as windows too; of its
+// windows only a folder window is one the user works in.
+bool ShellPart(HWND window, DWORD process) {
+  DWORD shell = 0;
+  GetWindowThreadProcessId(GetShellWindow(), &shell);
+  return shell != 0 && process == shell && !HasClass(window, L"CabinetWClass");
 }
 
 // A window the user sees as a program's own: shown, not cloaked, neither owned by another nor a
 // tool window, and no part of the shell.
 std::string ProgramOf(HWND window) {
   if (!IsWindowVisible(window) || GetWindow(window, GW_OWNER) ||
-      (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) || ShellClass(window)) {
+      (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW)) {
     return {};
   }
   DWORD cloaked = 0;
@@ -40,7 +44,7 @@ std::string ProgramOf(HWND window) {
   }
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
-  if (process == GetCurrentProcessId()) return {};
+  if (process == GetCurrentProcessId() || ShellPart(window, process)) return {};
   std::string name = quib::win32::ProgramFileName(process);
   return NamesProgram(kOwnPrograms, name) ? std::string() : name;
 }

@@ -7,10 +7,9 @@
 #include "editor/win32/control_ids.h"
 #include "editor/win32/editor_window.h"
 #include "editor/win32/finding_texts.h"
-#include "editor/win32/running_programs.h"
+#include "editor/win32/program_picker.h"
 #include "editor/win32/system_texts.h"
 #include "platform/cp932.h"
-#include "settings/program_names.h"
 #include "settings/settings_schema.h"
 
 namespace quib::editor::win32 {
@@ -33,12 +32,6 @@ std::wstring Shown(const SystemKey& key, const std::optional<std::string>& value
     if (std::optional<std::int32_t> v = IntegerValue(key, value)) return ChoiceText(key, *v);
   }
   return Wide(*value);
-}
-
-// A single character is converted in place of the pointer's low word.
-wchar_t Upper(wchar_t c) {
-  return static_cast<wchar_t>(
-      reinterpret_cast<std::uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(std::uintptr_t{c}))));
 }
 
 }  // namespace
@@ -110,12 +103,9 @@ void SystemPage::Create(HWND parent) {
   add(WC_EDITW, L"", WS_TABSTOP | ES_AUTOHSCROLL, IdNumber, WS_EX_CLIENTEDGE);
   add(WC_BUTTONW, Wide(text::ResetDefault), WS_TABSTOP | BS_PUSHBUTTON, IdResetDefault);
   add(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, IdKeyNote);
-  const std::string& front = editor_.programInFront();
-  HWND addFront = add(
-      WC_BUTTONW,
-      front.empty() ? Wide(text::NoProgramInFront) : Format(text::AddProgramInFront, Wide(front)),
-      WS_TABSTOP | BS_PUSHBUTTON, IdAddProgramInFront);
-  EnableWindow(addFront, !front.empty());
+  HWND addFront = add(WC_BUTTONW, editor_.programs().FrontCaption(), WS_TABSTOP | BS_PUSHBUTTON,
+                      IdAddProgramInFront);
+  EnableWindow(addFront, !editor_.programs().front().empty());
   add(WC_BUTTONW, Wide(text::PickRunningProgram), WS_TABSTOP | BS_PUSHBUTTON, IdPickRunningProgram);
 }
 
@@ -270,33 +260,6 @@ void SystemPage::editChanged() {
   editor_.Edited();
 }
 
-// The program goes at the end of the list in the field, which stores it as typing would.
-void SystemPage::addProgram(const std::string& program) {
-  std::optional<std::string> list = ToCp932(WindowText(item(IdNumber)));
-  if (!list || program.empty()) return;
-  SetWindowTextW(item(IdNumber), Wide(WithProgram(*list, program)).c_str());
-}
-
-// The running programs as a menu under the button, chosen from the keyboard as well.
-void SystemPage::pickProgram() {
-  const std::vector<std::string> programs = ProgramsWithWindows();
-  HMENU menu = CreatePopupMenu();
-  for (std::size_t i = 0; i < programs.size(); ++i) {
-    AppendMenuW(menu, MF_STRING, i + 1, Wide(programs[i]).c_str());
-  }
-  if (programs.empty()) {
-    AppendMenuW(menu, MF_STRING | MF_GRAYED, 0, Wide(text::NoRunningProgram).c_str());
-  }
-  RECT button;
-  GetWindowRect(item(IdPickRunningProgram), &button);
-  programMenu_ = menu;
-  const auto chosen = static_cast<std::size_t>(TrackPopupMenu(
-      menu, TPM_RETURNCMD | TPM_NONOTIFY, button.left, button.bottom, 0, parent_, nullptr));
-  programMenu_ = nullptr;
-  DestroyMenu(menu);
-  if (chosen > 0 && chosen <= programs.size()) addProgram(programs[chosen - 1]);
-}
-
 void SystemPage::Focus(std::string_view keyName) {
   for (std::size_t i = 0; i < SystemKeys.size(); ++i) {
     if (!SameTextIgnoringCase(SystemKeys[i].name, keyName)) continue;
@@ -306,34 +269,15 @@ void SystemPage::Focus(std::string_view keyName) {
   }
 }
 
-// The names have no access keys: a letter chooses the one name that begins with it, or moves on
-// to the next of several that do, as in a list.
-LRESULT SystemPage::OnMenuChar(wchar_t letter, HMENU menu) const {
-  if (menu != programMenu_ || !menu) return MAKELRESULT(0, MNC_IGNORE);
-  const int count = GetMenuItemCount(menu);
-  int current = -1;
-  std::vector<int> matching;
-  for (int i = 0; i < count; ++i) {
-    if (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_HILITE) current = i;
-    wchar_t name[2] = {};
-    GetMenuStringW(menu, static_cast<UINT>(i), name, 2, MF_BYPOSITION);
-    if (name[0] && Upper(name[0]) == Upper(letter)) matching.push_back(i);
-  }
-  if (matching.empty()) return MAKELRESULT(0, MNC_IGNORE);
-  if (matching.size() == 1) return MAKELRESULT(matching[0], MNC_EXECUTE);
-  for (int i : matching) {
-    if (i > current) return MAKELRESULT(i, MNC_SELECT);
-  }
-  return MAKELRESULT(matching[0], MNC_SELECT);
-}
-
 bool SystemPage::OnCommand(int id, int code) {
   switch (id) {
     case IdAddProgramInFront:
-      if (code == BN_CLICKED) addProgram(editor_.programInFront());
+      if (code == BN_CLICKED) ProgramPicker::Add(item(IdNumber), editor_.programs().front());
       return true;
     case IdPickRunningProgram:
-      if (code == BN_CLICKED) pickProgram();
+      if (code == BN_CLICKED) {
+        editor_.programs().Pick(item(IdNumber), item(IdPickRunningProgram), parent_);
+      }
       return true;
     case IdSwitch:
       if (code == BN_CLICKED) {

@@ -36,8 +36,6 @@ class SystemPage {
   bool OnCommand(int id, int code);
   bool OnNotify(const NMHDR& header);
   std::optional<COLORREF> NoteColour(HWND control) const;
-  // A letter typed in the menu of running programs.
-  LRESULT OnMenuChar(wchar_t letter, HMENU menu) const;
 
  private:
   HWND item(int id) const { return GetDlgItem(parent_, id); }
@@ -46,8 +44,6 @@ class SystemPage {
   void store(const std::string& value);
   void editChanged();
   void placeField();
-  void addProgram(const std::string& program);
-  void pickProgram();
 
   EditorWindow& editor_;
   HWND parent_ = nullptr;
@@ -56,7 +52,6 @@ class SystemPage {
   bool loading_ = false;
   bool visible_ = false;
   COLORREF noteColour_ = 0;
-  HMENU programMenu_ = nullptr;  // while the menu of running programs is open
 };
 
 }  // namespace quib::editor::win32
