@@ -26,8 +26,9 @@ std::wstring DefaultOf(const SystemKey& key) {
 
 // The value column: what the program reads, as the control shows it.
 std::wstring Shown(const SystemKey& key, const std::optional<std::string>& value) {
-  if (IsSwitch(key.value)) return SwitchIsOn(key, value) ? L"ON" : L"OFF";
-  if (!value) return L"(" + DefaultOf(key) + L")";
+  if (IsSwitch(key.value)) return Wide(SwitchIsOn(key, value) ? text::ShownOn : text::ShownOff);
+  // A key the file lacks reads as its default, and says so.
+  if (!value) return Format(text::ShownDefault, DefaultOf(key));
   if (key.value == ValueKind::Choice) {
     if (std::optional<std::int32_t> v = IntegerValue(key, value)) return ChoiceText(key, *v);
   }
