@@ -20,6 +20,7 @@
 #include "editor/window_fit.h"
 #include "platform/portable/settings_document.h"
 #include "platform/win32/settings_file.h"
+#include "platform/win32/window_object.h"
 
 namespace quib::editor::win32 {
 namespace {
@@ -91,7 +92,8 @@ bool EditorWindow::Create(int show) {
   if (!open()) return false;
   WNDCLASSEXW cls = {};
   cls.cbSize = sizeof cls;
-  cls.lpfnWndProc = Proc;
+  cls.lpfnWndProc =
+      quib::win32::ObjectWindowProc<EditorWindow, &EditorWindow::window_, &EditorWindow::handle>;
   cls.hInstance = GetModuleHandleW(nullptr);
   cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -411,17 +413,6 @@ bool EditorWindow::PreTranslate(const MSG& message) {
     return true;
   }
   return false;
-}
-
-LRESULT CALLBACK EditorWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    reinterpret_cast<EditorWindow*>(create->lpCreateParams)->window_ = window;
-  }
-  auto* self = reinterpret_cast<EditorWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(window, message, wParam, lParam);
-  return self->handle(message, wParam, lParam);
 }
 
 LRESULT EditorWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -52,7 +52,6 @@ class EditorWindow {
   std::wstring ReadLink();
 
  private:
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
   bool open();
   void addDropped();

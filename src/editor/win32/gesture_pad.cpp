@@ -4,6 +4,7 @@
 
 #include "editor/trace_picture.h"
 #include "engine/trace_display.h"
+#include "platform/win32/window_object.h"
 #include "settings/command_table.h"
 
 namespace quib::editor::win32 {
@@ -20,7 +21,8 @@ HWND GesturePad::Create(HWND parent, int id) {
   cls.cbSize = sizeof cls;
   if (!GetClassInfoExW(GetModuleHandleW(nullptr), kClassName, &cls)) {
     cls.cbSize = sizeof cls;
-    cls.lpfnWndProc = Proc;
+    cls.lpfnWndProc =
+        quib::win32::ObjectWindowProc<GesturePad, &GesturePad::window_, &GesturePad::handle>;
     cls.hInstance = GetModuleHandleW(nullptr);
     cls.hCursor = LoadCursorW(nullptr, IDC_CROSS);
     cls.lpszClassName = kClassName;
@@ -110,17 +112,6 @@ void GesturePad::redraw() {
     DrawTracePath(canvas_, path, path.PathLength, origin());
   }
   InvalidateRect(window_, nullptr, FALSE);
-}
-
-LRESULT CALLBACK GesturePad::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    reinterpret_cast<GesturePad*>(create->lpCreateParams)->window_ = window;
-  }
-  auto* self = reinterpret_cast<GesturePad*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(window, message, wParam, lParam);
-  return self->handle(message, wParam, lParam);
 }
 
 LRESULT GesturePad::handle(UINT message, WPARAM wParam, LPARAM lParam) {

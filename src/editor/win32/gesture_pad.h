@@ -39,7 +39,6 @@ class GesturePad {
   int startCell() const;
 
  private:
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
   void sample();
   void finish();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/win32/controls.h"
+#include "platform/win32/program_name.h"
 #include "quib/texts.h"
 
 namespace quib::editor::win32 {
@@ -30,14 +31,7 @@ std::wstring LongPath(const std::wstring& path) {
 std::wstring ProgramOf(HWND window) {
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
-  HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
-  if (!handle) return {};
-  std::wstring path(MAX_PATH, L'\0');
-  DWORD size = MAX_PATH;
-  if (!QueryFullProcessImageNameW(handle, 0, path.data(), &size)) size = 0;
-  CloseHandle(handle);
-  path.resize(size);
-  return path;
+  return quib::win32::ProgramPath(process);
 }
 
 bool InFolder(const std::wstring& program, const std::wstring& folder) {

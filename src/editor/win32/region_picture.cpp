@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/win32/window_object.h"
+
 namespace quib::editor::win32 {
 namespace {
 
@@ -17,7 +19,8 @@ HWND RegionPicture::Create(HWND parent, int id) {
   cls.cbSize = sizeof cls;
   if (!GetClassInfoExW(GetModuleHandleW(nullptr), kClassName, &cls)) {
     cls.cbSize = sizeof cls;
-    cls.lpfnWndProc = Proc;
+    cls.lpfnWndProc = quib::win32::ObjectWindowProc<RegionPicture, &RegionPicture::window_,
+                                                    &RegionPicture::handle>;
     cls.hInstance = GetModuleHandleW(nullptr);
     cls.hCursor = LoadCursorW(nullptr, IDC_CROSS);
     cls.lpszClassName = kClassName;
@@ -85,17 +88,6 @@ void RegionPicture::paint(HDC dc) const {
     const RECT r = toClient(dragged_);
     DrawFocusRect(dc, &r);
   }
-}
-
-LRESULT CALLBACK RegionPicture::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    reinterpret_cast<RegionPicture*>(create->lpCreateParams)->window_ = window;
-  }
-  auto* self = reinterpret_cast<RegionPicture*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(window, message, wParam, lParam);
-  return self->handle(message, wParam, lParam);
 }
 
 LRESULT RegionPicture::handle(UINT message, WPARAM wParam, LPARAM lParam) {

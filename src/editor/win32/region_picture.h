@@ -30,7 +30,6 @@ class RegionPicture {
   ScreenRect dragged() const { return dragged_; }
 
  private:
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
   void paint(HDC dc) const;
   POINT toScreen(LPARAM lParam) const;

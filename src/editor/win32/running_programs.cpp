@@ -23,10 +23,13 @@ bool HasClass(HWND window, std::wstring_view wanted) {
 }
 
 // The shell's process shows the taskbar, the desktop and its helpers as windows too; of its
-// windows only a folder window is one the user works in.
+// windows only a folder window is one the user works in. Wine names no shell window, and its
+// desktop and tray windows belong to the desktop's process.
 bool ShellPart(HWND window, DWORD process) {
+  if (window == GetDesktopWindow()) return true;
   DWORD shell = 0;
   GetWindowThreadProcessId(GetShellWindow(), &shell);
+  if (shell == 0) GetWindowThreadProcessId(GetDesktopWindow(), &shell);
   return shell != 0 && process == shell && !HasClass(window, L"CabinetWClass");
 }
 
@@ -62,7 +65,9 @@ BOOL CALLBACK AddProgram(HWND window, LPARAM list) {
 }  // namespace
 
 std::string ProgramInFront() {
+  // The desktop in front has no windows below it: the user's window is then the topmost one.
   HWND window = GetForegroundWindow();
+  if (window == GetDesktopWindow()) window = nullptr;
   for (HWND w = window ? window : GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
     if (std::string name = ProgramOf(w); !name.empty()) return name;
   }

@@ -10,6 +10,7 @@
 #include "platform/win32/dpi.h"
 #include "platform/win32/foreground.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/window_object.h"
 #include "quib/quib.h"
 #include "quib/texts.h"
 #include "settings/settings_file.h"
@@ -106,7 +107,8 @@ bool PaletteWindow::Create(HINSTANCE instance) {
   WNDCLASSEXW cls = {};
   cls.cbSize = sizeof cls;
   cls.style = CS_DROPSHADOW;
-  cls.lpfnWndProc = Proc;
+  cls.lpfnWndProc =
+      quib::win32::ObjectWindowProc<PaletteWindow, &PaletteWindow::window_, &PaletteWindow::handle>;
   cls.hInstance = instance;
   cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
@@ -485,17 +487,6 @@ void PaletteWindow::openSettings() {
 
 void PaletteWindow::close() {
   if (window_) DestroyWindow(window_);
-}
-
-LRESULT CALLBACK PaletteWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    static_cast<PaletteWindow*>(create->lpCreateParams)->window_ = window;
-  }
-  auto* self = reinterpret_cast<PaletteWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  return self ? self->handle(message, wParam, lParam)
-              : DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT PaletteWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {

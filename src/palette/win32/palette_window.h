@@ -49,7 +49,6 @@ class PaletteWindow {
     int Scale(int pixels) const { return MulDiv(pixels, dpi, 96); }
   };
 
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
   void makeButtons(HINSTANCE instance);
   void measure(int dpi, const RECT& work);

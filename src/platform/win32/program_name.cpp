@@ -5,18 +5,25 @@
 namespace quib::win32 {
 
 // The limited right is granted for elevated programs too, so a program of higher integrity is
-// named as well; a name that code page 932 cannot spell is unknown, not a look-alike.
-std::string ProgramFileName(DWORD process) {
+// named as well.
+std::wstring ProgramPath(DWORD process) {
   HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
   if (!handle) return {};
-  wchar_t path[MAX_PATH * 2] = {};
+  std::wstring path(MAX_PATH * 2, L'\0');
   DWORD size = MAX_PATH * 2;
-  const BOOL ok = QueryFullProcessImageNameW(handle, 0, path, &size);
+  if (!QueryFullProcessImageNameW(handle, 0, path.data(), &size)) size = 0;
   CloseHandle(handle);
-  if (!ok) return {};
-  std::wstring_view full(path, size);
+  path.resize(size);
+  return path;
+}
+
+// A name that code page 932 cannot spell is unknown, not a look-alike.
+std::string ProgramFileName(DWORD process) {
+  const std::wstring full = ProgramPath(process);
+  if (full.empty()) return {};
   bool lossy = false;
-  std::string name = Encode(CodePage932, full.substr(full.find_last_of(L"\\/") + 1), &lossy);
+  std::string name =
+      Encode(CodePage932, std::wstring_view(full).substr(full.find_last_of(L"\\/") + 1), &lossy);
   return lossy ? std::string() : name;
 }
 

@@ -1,4 +1,4 @@
-// The file name of a process's executable, as EXCLUDEPROGRAMS names programs.
+// The executable of a process: its path, and its file name as EXCLUDEPROGRAMS names programs.
 #pragma once
 
 #include <windows.h>
@@ -6,6 +6,9 @@
 #include <string>
 
 namespace quib::win32 {
+
+// The full path of the process's executable; empty when the process cannot be asked.
+std::wstring ProgramPath(DWORD process);
 
 // Code page 932; empty when the process cannot be asked or code page 932 cannot spell the name.
 std::string ProgramFileName(DWORD process);
