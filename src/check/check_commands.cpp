@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "check/check_rules.h"
+#include "platform/cp932.h"
 #include "platform/shortcut_text.h"
 #include "quib/texts.h"
 #include "settings/palette_pages.h"
@@ -18,10 +19,6 @@ constexpr const quib::CommandKey& kRunPos = quib::CommandKeyNamed("RUNPOS");
 constexpr const char* kPositionNames[8] = {
     "top-left corner", "top edge",           "top-right corner", "left edge",
     "right edge",      "bottom-left corner", "bottom edge",      "bottom-right corner"};
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && SameName(a, b);
-}
 
 // Why a stored ACTCODE can never equal a trace, or nullopt when it can.
 std::optional<std::string> NeverMatches(const std::string& code) {
@@ -79,7 +76,8 @@ int CommandCount(const CheckContext& c) {
 
 // A section number, not a settings integer: the file finds "CMD" and n as the load spells it.
 std::optional<int> CommandIndex(std::string_view name) {
-  if (name.size() < 4 || name.size() > 5 || !SameName(name.substr(0, 3), "CMD")) return {};
+  if (name.size() < 4 || name.size() > 5 || !SameTextIgnoringCase(name.substr(0, 3), "CMD"))
+    return {};
   std::string_view digits = name.substr(3);
   if (digits.size() == 2 && digits[0] == '0') return {};
   int n = 0;
@@ -260,7 +258,7 @@ class TableChecker {
     std::optional<std::string> text = c_.Find(section_, "TASKTRAY");
     if (!text) return;
     if (*text != "ON") {
-      if (SameIgnoringCase(*text, "ON")) {
+      if (SameTextIgnoringCase(*text, "ON")) {
         c_.Add(Code("switch-case"), section_, "TASKTRAY",
                c_.Quoted(*text) + " counts as off: only \"ON\", in capitals, asks for an icon");
       }
@@ -318,7 +316,7 @@ class TableChecker {
     std::optional<std::string> text = c_.Find(section_, "CMDSHOW");
     if (!text) return;
     for (std::string_view name : {"SW_SHOW", "SW_SHOWMAXIMIZED", "SW_SHOWMINIMIZED"}) {
-      if (*text != name && SameIgnoringCase(*text, name)) {
+      if (*text != name && SameTextIgnoringCase(*text, name)) {
         c_.Add(Code("switch-case"), section_, "CMDSHOW",
                c_.Quoted(*text) + " is not " + std::string(name) +
                    " (case counts): the program starts with SW_SHOW");

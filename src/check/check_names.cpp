@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "check/check_rules.h"
+#include "platform/cp932.h"
 #include "settings/settings_schema.h"
 
 namespace quib::check {
@@ -16,7 +17,7 @@ std::size_t Distance(std::string_view a, std::string_view b) {
     row[0] = i;
     for (std::size_t j = 1; j <= b.size(); ++j) {
       std::size_t above = row[j];
-      bool same = SameName(a.substr(i - 1, 1), b.substr(j - 1, 1));
+      bool same = SameTextIgnoringCase(a.substr(i - 1, 1), b.substr(j - 1, 1));
       row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
       diagonal = above;
     }
@@ -27,7 +28,7 @@ std::size_t Distance(std::string_view a, std::string_view b) {
 template <typename Keys>
 void UnknownKeys(CheckContext& c, const OutlineSection& s, const Keys& known) {
   for (const OutlineKey& key : s.keys) {
-    auto match = [&](const auto& k) { return SameName(k.name, key.name); };
+    auto match = [&](const auto& k) { return SameTextIgnoringCase(k.name, key.name); };
     if (std::any_of(std::begin(known), std::end(known), match)) continue;
     std::string message = "the program never reads " + c.Quoted(ShownName(key.name));
     for (const auto& k : known) {
@@ -48,7 +49,7 @@ void UnknownKeys(CheckContext& c, const OutlineSection& s, const Keys& known) {
 
 void CheckNames(CheckContext& c) {
   const bool readable = std::any_of(c.outline().begin(), c.outline().end(), [](const auto& s) {
-    return SameName(s.name, "SYSTEM") || CommandIndex(s.name);
+    return SameTextIgnoringCase(s.name, "SYSTEM") || CommandIndex(s.name);
   });
   if (!readable) {
     c.Add(Code("nothing-read"), "", "",
@@ -56,7 +57,7 @@ void CheckNames(CheckContext& c) {
           "runs on its defaults, with no command");
   }
   for (const OutlineSection& s : c.outline()) {
-    if (SameName(s.name, "SYSTEM")) {
+    if (SameTextIgnoringCase(s.name, "SYSTEM")) {
       UnknownKeys(c, s, quib::SystemKeys);
     } else if (CommandIndex(s.name)) {
       UnknownKeys(c, s, quib::CommandKeys);

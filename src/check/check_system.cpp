@@ -1,10 +1,10 @@
 // The [SYSTEM] keys, in the order the load reads them, each by its rule in the schema, then the
 // advice on what the values read mean together.
-#include <cctype>
 #include <utility>
 
 #include "check/check_rules.h"
 #include "engine/trigger_chord.h"
+#include "platform/cp932.h"
 #include "quib/quib.h"
 #include "quib/texts.h"
 #include "settings/integer_syntax.h"
@@ -110,9 +110,7 @@ void SayOutcome(CheckContext& c, const SystemKey& key, std::int32_t read, const 
 // An "ON" switch written in other case is off.
 void TextSwitch(CheckContext& c, const SystemKey& key) {
   std::optional<std::string> text = c.Find(kSystem, key.name);
-  if (!text || *text == "ON" || text->size() != 2) return;
-  if (std::toupper(static_cast<unsigned char>((*text)[0])) == 'O' &&
-      std::toupper(static_cast<unsigned char>((*text)[1])) == 'N') {
+  if (text && *text != "ON" && SameTextIgnoringCase(*text, "ON")) {
     c.Add(Code("switch-case"), std::string(kSystem), std::string(key.name),
           c.Quoted(*text) + " counts as off: only \"ON\", in capitals, switches it on");
   }

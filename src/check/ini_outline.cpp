@@ -1,8 +1,5 @@
 #include "check/ini_outline.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace quib::check {
 namespace {
 
@@ -15,13 +12,6 @@ std::string_view Trim(std::string_view s) {
 }
 
 }  // namespace
-
-bool SameName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) ==
-           std::toupper(static_cast<unsigned char>(y));
-  });
-}
 
 // Lines before the first section, lines without "=" and comment lines name nothing the
 // program can read.

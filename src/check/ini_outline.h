@@ -21,7 +21,4 @@ struct OutlineSection {
 
 std::vector<OutlineSection> ReadOutline(std::string_view bytes);
 
-// ASCII comparison without regard to case, as section and key names are found.
-bool SameName(std::string_view a, std::string_view b);
-
 }  // namespace quib::check
