@@ -16,6 +16,12 @@ std::string Section(std::size_t n) {
   return CommandSection(static_cast<int>(n));
 }
 
+// [SYSTEM] keys are found without regard to case.
+template <typename Value>
+void EraseKey(std::vector<std::pair<std::string, Value>>& pairs, std::string_view key) {
+  std::erase_if(pairs, [&](const auto& p) { return SameTextIgnoringCase(p.first, key); });
+}
+
 bool HasText(const std::optional<std::string>& value) {
   return !value.value_or("").empty();
 }
@@ -121,8 +127,12 @@ SettingsModel::SettingsModel(std::string bytes) : document_(std::move(bytes)) {
   loadedCount_ = claimed_ = entries_.size();
 }
 
+const SettingsModel::Entry& SettingsModel::at(std::size_t i) const {
+  return i < entries_.size() ? entries_[i] : waking_[i - entries_.size()];
+}
+
 const Command& SettingsModel::command(std::size_t i) const {
-  return i < entries_.size() ? entries_[i].command : waking_[i - entries_.size()].command;
+  return at(i).command;
 }
 
 SettingsModel::Entry& SettingsModel::entry(std::size_t i) {
@@ -135,11 +145,11 @@ std::string SettingsModel::Text(std::size_t i, CommandField key) const {
 }
 
 bool SettingsModel::Wakes(std::size_t i) const {
-  return i < entries_.size() ? entries_[i].wakes : true;
+  return at(i).wakes;
 }
 
 std::optional<std::size_t> SettingsModel::LoadedAs(std::size_t i) const {
-  return i < entries_.size() ? entries_[i].loadedAs : std::nullopt;
+  return at(i).loadedAs;
 }
 
 std::vector<std::size_t> SettingsModel::HiddenSections() const {
@@ -219,10 +229,10 @@ std::optional<std::string> SettingsModel::SystemText(std::string_view key) const
 ValueProblem SettingsModel::SetSystemText(std::string_view key, std::string_view value) {
   ValueProblem problem = CheckValue(value);
   if (problem != ValueProblem::None) return problem;
-  std::erase_if(systemRefused_, [&](const auto& r) { return SameTextIgnoringCase(r.first, key); });
+  EraseKey(systemRefused_, key);
   const SystemKey* schema = FindSystemKey(key);
   if (schema && !document_.Find(kSystem, key) && DefaultText(*schema) == value) {
-    std::erase_if(systemEdits_, [&](const auto& e) { return SameTextIgnoringCase(e.first, key); });
+    EraseKey(systemEdits_, key);
     return problem;
   }
   for (auto& [name, edited] : systemEdits_) {
@@ -237,9 +247,9 @@ ValueProblem SettingsModel::SetSystemText(std::string_view key, std::string_view
 
 void SettingsModel::ResetSystemText(std::string_view key) {
   const SystemKey* schema = FindSystemKey(key);
-  std::erase_if(systemRefused_, [&](const auto& r) { return SameTextIgnoringCase(r.first, key); });
+  EraseKey(systemRefused_, key);
   if (!document_.Find(kSystem, key)) {
-    std::erase_if(systemEdits_, [&](const auto& e) { return SameTextIgnoringCase(e.first, key); });
+    EraseKey(systemEdits_, key);
   } else if (schema) {
     SetSystemText(key, DefaultText(*schema).value_or(""));
   }
@@ -258,13 +268,12 @@ void SettingsModel::Refuse(std::size_t i, CommandField key, RefusedText text) {
 }
 
 void SettingsModel::RefuseSystem(std::string_view key, RefusedText text) {
-  std::erase_if(systemRefused_, [&](const auto& r) { return SameTextIgnoringCase(r.first, key); });
+  EraseKey(systemRefused_, key);
   systemRefused_.emplace_back(key, std::move(text));
 }
 
 const std::optional<RefusedText>& SettingsModel::Refused(std::size_t i, CommandField key) const {
-  const Entry& e = i < entries_.size() ? entries_[i] : waking_[i - entries_.size()];
-  return e.refused[static_cast<std::size_t>(key)];
+  return at(i).refused[static_cast<std::size_t>(key)];
 }
 
 const RefusedText* SettingsModel::RefusedSystem(std::string_view key) const {

@@ -148,6 +148,8 @@ class SettingsModel {
   // The woken sections become entries of their own before an edit that could move them.
   void claimWaking();
   void findWaking();
+  // Entry i of the table, woken sections included; entry() claims them first.
+  const Entry& at(std::size_t i) const;
   Entry& entry(std::size_t i);
 
   IniDocument document_;
