@@ -6,6 +6,7 @@
 #include "platform/cp932.h"
 #include "platform/shortcut_text.h"
 #include "quib/texts.h"
+#include "settings/command_table.h"
 #include "settings/palette_pages.h"
 #include "settings/settings_schema.h"
 
@@ -63,13 +64,14 @@ struct HotKeyEntry {
 
 // The end-of-table test: the first section with neither DISCRIPTION nor CMDLINE.
 int CommandCount(const CheckContext& c) {
-  for (int n = 0; n < 100; ++n) {
-    std::string section = "CMD" + std::to_string(n);
+  constexpr int kSlots = static_cast<int>(quib::CommandSlots);
+  for (int n = 0; n < kSlots; ++n) {
+    std::string section = quib::CommandSection(n);
     if (c.Text(section, "DISCRIPTION", "").empty() && c.Text(section, "CMDLINE", "").empty()) {
       return n;
     }
   }
-  return 100;
+  return kSlots;
 }
 
 }  // namespace
@@ -146,7 +148,7 @@ class TableChecker {
     }
   }
   void Command(int n) {
-    section_ = "CMD" + std::to_string(n);
+    section_ = quib::CommandSection(n);
     ways_.clear();
     CommandForecast& entry = forecast_.commands.emplace_back();
     entry.ACTCODE =
