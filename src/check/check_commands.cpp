@@ -37,8 +37,8 @@ std::optional<std::string> NeverMatches(const std::string& code) {
 // Bit k-1 set: cell k accepts a gesture that starts there.
 unsigned AcceptedCells(const std::string& runpos) {
   unsigned mask = 0;
-  for (std::size_t k = 1; k <= 9; ++k) {
-    if (k > runpos.size() || runpos[k - 1] != '0') mask |= 1u << (k - 1);
+  for (int k = 1; k <= 9; ++k) {
+    if (quib::RunPosAccepts(runpos, k)) mask |= 1u << (k - 1);
   }
   return mask;
 }

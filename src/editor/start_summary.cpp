@@ -4,7 +4,9 @@
 
 #include "editor/system_value.h"
 #include "editor/texts.h"
+#include "settings/command_table.h"
 #include "settings/palette_pages.h"
+#include "settings/settings_file.h"
 #include "settings/settings_schema.h"
 
 namespace quib::editor {
@@ -29,13 +31,6 @@ std::string Quadrant(char letter) {
   return "?";
 }
 
-std::string Replaced(std::string_view format, const std::string& value) {
-  std::string out(format);
-  std::size_t at = out.find("%s");
-  if (at != std::string::npos) out.replace(at, 2, value);
-  return out;
-}
-
 }  // namespace
 
 std::string SpelledTrace(std::string_view trace) {
@@ -52,29 +47,27 @@ std::string StartSummary(const SettingsModel& model, std::size_t index) {
   };
   const std::string code = model.Text(index, CommandField::ACTCODE);
   if (!code.empty() && code != "NONE") {
-    std::string text = Replaced(text::WayGesture, code);
+    std::string text = FormatText(text::WayGesture, code);
     const std::string runpos = model.Text(index, CommandField::RUNPOS);
     std::string cells;
-    for (std::size_t k = 0; k < 9; ++k) {
-      // A missing character accepts, as does any but "0".
-      if (k >= runpos.size() || runpos[k] != '0')
-        cells += (cells.empty() ? "" : ",") + std::to_string(k + 1);
+    for (int cell = 1; cell <= 9; ++cell) {
+      if (RunPosAccepts(runpos, cell)) cells += (cells.empty() ? "" : ",") + std::to_string(cell);
     }
     if (cells.empty()) {
       text += text::WayNoCell;
     } else if (cells.size() < 17) {
-      text += Replaced(text::WayCells, cells);
+      text += FormatText(text::WayCells, cells);
     }
     way(std::move(text), "TRIGGER1");
   }
   const std::string hotkey = model.Text(index, CommandField::HOTKEY);
-  if (!hotkey.empty()) way(Replaced(text::WayHotkey, hotkey), "TRIGGER2");
+  if (!hotkey.empty()) way(FormatText(text::WayHotkey, hotkey), "TRIGGER2");
   const std::string position = model.Text(index, CommandField::DISPLAYPOS);
   static constexpr std::string_view kPositions[8] = {text::Zone1, text::Zone2, text::Zone3,
                                                      text::Zone4, text::Zone5, text::Zone6,
                                                      text::Zone7, text::Zone8};
   if (position.size() == 1 && position[0] >= '1' && position[0] <= '8') {
-    way(Replaced(text::WayCorner, std::string(kPositions[position[0] - '1'])), "TRIGGER3");
+    way(FormatText(text::WayCorner, kPositions[position[0] - '1']), "TRIGGER3");
   }
   if (model.Text(index, CommandField::TASKTRAY) == "ON")
     way(std::string(text::WayIcon), "TRIGGER5");
@@ -83,7 +76,7 @@ std::string StartSummary(const SettingsModel& model, std::size_t index) {
   for (char page : PalettePagesText(PalettePages(model.Text(index, CommandField::PALETTE)))) {
     pages += (pages.empty() ? "" : ",") + std::string(1, page);
   }
-  if (!pages.empty()) ways.push_back(Replaced(text::WayPalette, pages));
+  if (!pages.empty()) ways.push_back(FormatText(text::WayPalette, pages));
   if (ways.empty()) return std::string(text::WayNone);
   std::string summary;
   for (const std::string& w : ways) summary += (summary.empty() ? "" : text::WaySeparator) + w;
