@@ -6,6 +6,7 @@
 #include "settings/palette_pages.h"
 #include "settings/settings_file.h"
 #include "settings/settings_schema.h"
+#include "settings/system_rules.h"
 
 namespace quib::palette {
 
@@ -26,7 +27,7 @@ std::vector<PaletteCommand> ReadPaletteCommands(SettingsReader& reader) {
   return commands;
 }
 
-// The low byte of PRGERRMSG, as the load keeps it; a NUTRAL that is no whole number, which
+// PRGERRMSG by its rule, as the load keeps it; a NUTRAL that is no whole number, which
 // stops Quib.exe's load, draws as the default.
 PaletteSettings ReadPaletteSettings(SettingsReader& reader) {
   constexpr const SystemKey& kPrgErrMsg = SystemKeyNamed("PRGERRMSG");
@@ -34,7 +35,9 @@ PaletteSettings ReadPaletteSettings(SettingsReader& reader) {
   constexpr std::string_view kSystem = "SYSTEM";
   PaletteSettings settings;
   settings.PRGERRMSG = static_cast<std::uint8_t>(
-      ReadSettingInteger(reader, kSystem, kPrgErrMsg.name, kPrgErrMsg.defaultInteger) & 0xFF);
+      ApplyRange(kPrgErrMsg.rule,
+                 ReadSettingInteger(reader, kSystem, kPrgErrMsg.name, kPrgErrMsg.defaultInteger))
+          .value);
   const std::string nutral = ReadSettingText(reader, kSystem, kNutral.name, kNutral.defaultText);
   settings.nutral = ParseStrictInteger(nutral).value_or(*ParseStrictInteger(kNutral.defaultText));
   return settings;
