@@ -16,28 +16,37 @@ void TrimRecord(test::StartedProgram& p, std::int64_t iteration) {
   if ((iteration & 4095) == 0) p.sim.ClearEvents();
 }
 
-void BM_IdleTick(benchmark::State& state) {
-  test::StartedProgram program(test::FullSettingsFile());
+void IdleTicks(benchmark::State& state, test::StartedProgram& program) {
   std::int64_t i = 0;
   for (auto _ : state) {
     Timer1Timer(program.q);
     TrimRecord(program, ++i);
   }
 }
-BENCHMARK(BM_IdleTick);
 
-void BM_RecordingTick(benchmark::State& state) {
-  test::StartedProgram program(test::FullSettingsFile());
+// The selection chord held and the pointer moving: every tick stores a sample.
+void RecordingTicks(benchmark::State& state, test::StartedProgram& program) {
   program.sim.SetKey(vk::Shift, true);
   program.sim.SetKey(vk::Control, true);
   std::int64_t i = 0;
   for (auto _ : state) {
     program.sim.SetCursor(static_cast<std::int32_t>(i % 500), 300);
     Timer1Timer(program.q);
-    // A new gesture every 50 samples, so that every tick stores a sample.
+    // A new gesture every 50 samples, within the same press of the chord.
     if (program.q.engine.PathLength == MaxPathSamples) program.q.engine.PathLength = 0;
     TrimRecord(program, ++i);
   }
+}
+
+void BM_IdleTick(benchmark::State& state) {
+  test::StartedProgram program(test::FullSettingsFile());
+  IdleTicks(state, program);
+}
+BENCHMARK(BM_IdleTick);
+
+void BM_RecordingTick(benchmark::State& state) {
+  test::StartedProgram program(test::FullSettingsFile());
+  RecordingTicks(state, program);
 }
 BENCHMARK(BM_RecordingTick);
 
@@ -57,11 +66,7 @@ void QuietKeys(test::StartedProgram& p) {
 void BM_IdleTickQuietKeys(benchmark::State& state) {
   test::StartedProgram program(test::FullSettingsFile());
   QuietKeys(program);
-  std::int64_t i = 0;
-  for (auto _ : state) {
-    Timer1Timer(program.q);
-    TrimRecord(program, ++i);
-  }
+  IdleTicks(state, program);
   if (program.sim.desktopReads() != 0) state.SkipWithError("an idle tick looked at the desktop");
 }
 BENCHMARK(BM_IdleTickQuietKeys);
@@ -72,15 +77,7 @@ void BM_RecordingTickQuietKeys(benchmark::State& state) {
   QuietKeys(program);
   program.sim.Window(program.sim.GetForegroundWindow()).bounds = {10, 10, 400, 300};
   program.sim.Window(program.sim.GetForegroundWindow()).program = "editor.exe";
-  program.sim.SetKey(vk::Shift, true);
-  program.sim.SetKey(vk::Control, true);
-  std::int64_t i = 0;
-  for (auto _ : state) {
-    program.sim.SetCursor(static_cast<std::int32_t>(i % 500), 300);
-    Timer1Timer(program.q);
-    if (program.q.engine.PathLength == MaxPathSamples) program.q.engine.PathLength = 0;
-    TrimRecord(program, ++i);
-  }
+  RecordingTicks(state, program);
   if (program.sim.desktopReads() != 1) state.SkipWithError("not one look for the one gesture");
 }
 BENCHMARK(BM_RecordingTickQuietKeys);

@@ -68,9 +68,7 @@ void RunScreenEdgeStage(Quib& q) {
     e.cornerPressTest = FrontTest::Untested;
     return;
   }
-  if (e.cornerPressTest == FrontTest::Untested) {
-    e.cornerPressTest = QuietForWindowInFront(q) ? FrontTest::Quiet : FrontTest::Active;
-  }
+  AskWindowInFrontOnce(q, e.cornerPressTest);
   if (e.cornerPressTest == FrontTest::Quiet) return;
   e.CursorPoint = p.GetCursorPos();
   const Edges at = q.system.MONITORS == 1 ? MonitorEdges(p, e.CursorPoint)

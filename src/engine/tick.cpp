@@ -45,9 +45,7 @@ void RunHotKeyStage(Quib& q) {
     const CommandEntry& entry = q.commands.entries[i];
     if (i == e.LastHotKeyCommand || !HotKeyComplete(p, entry)) continue;
     e.LastHotKeyCommand = static_cast<std::uint8_t>(i);
-    if (front == FrontTest::Untested) {
-      front = QuietForWindowInFront(q) ? FrontTest::Quiet : FrontTest::Active;
-    }
+    AskWindowInFrontOnce(q, front);
     if (front == FrontTest::Quiet) continue;
     e.ActionSource = action_source::HotKey;
     LaunchCommand(q, i, entry.DISCRIPTION);
@@ -134,9 +132,7 @@ void Timer1Timer(Quib& q) {
   const bool selecting = s.TRIGGER1 == 1;
   if ((selecting && ChordComplete(p, e.SelectChord)) || serviceHeld) {
     // The window in front is asked as the gesture begins; one already begun is drawn to its end.
-    if (e.gestureTest == FrontTest::Untested) {
-      e.gestureTest = QuietForWindowInFront(q) ? FrontTest::Quiet : FrontTest::Active;
-    }
+    AskWindowInFrontOnce(q, e.gestureTest);
     if (e.gestureTest == FrontTest::Active) Record(q, serviceHeld);
   } else if (!selecting || ChordReleased(p, e.SelectChord)) {
     Finish(q);

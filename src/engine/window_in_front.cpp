@@ -25,4 +25,10 @@ bool QuietForWindowInFront(Quib& q) {
   return (fullScreenOff && FullScreen(*front)) || NamesProgram(s.EXCLUDEPROGRAMS, front->program);
 }
 
+void AskWindowInFrontOnce(Quib& q, FrontTest& answer) {
+  if (answer == FrontTest::Untested) {
+    answer = QuietForWindowInFront(q) ? FrontTest::Quiet : FrontTest::Active;
+  }
+}
+
 }  // namespace quib

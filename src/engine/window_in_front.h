@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quib/engine_state.h"
+
 namespace quib {
 
 struct Quib;
@@ -8,5 +10,7 @@ struct Quib;
 // FULLSCREENOFF on, or its program is one of EXCLUDEPROGRAMS. Without either setting nothing is
 // asked of the desktop. Called once per trigger, never on an idle tick.
 bool QuietForWindowInFront(Quib& q);
+// Asks only while answer is Untested, so a trigger keeps its first answer until it is reset.
+void AskWindowInFrontOnce(Quib& q, FrontTest& answer);
 
 }  // namespace quib
