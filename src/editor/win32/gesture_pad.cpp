@@ -17,20 +17,8 @@ constexpr Rgb kGrid{192, 192, 192};
 }  // namespace
 
 HWND GesturePad::Create(HWND parent, int id) {
-  WNDCLASSEXW cls = {};
-  cls.cbSize = sizeof cls;
-  if (!GetClassInfoExW(GetModuleHandleW(nullptr), kClassName, &cls)) {
-    cls.cbSize = sizeof cls;
-    cls.lpfnWndProc =
-        quib::win32::ObjectWindowProc<GesturePad, &GesturePad::window_, &GesturePad::handle>;
-    cls.hInstance = GetModuleHandleW(nullptr);
-    cls.hCursor = LoadCursorW(nullptr, IDC_CROSS);
-    cls.lpszClassName = kClassName;
-    RegisterClassExW(&cls);
-  }
-  window_ = CreateWindowExW(WS_EX_CLIENTEDGE, kClassName, L"", WS_CHILD, 0, 0, 0, 0, parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                            GetModuleHandleW(nullptr), this);
+  window_ = quib::win32::CreateDrawingChild<GesturePad, &GesturePad::window_, &GesturePad::handle>(
+      kClassName, parent, id, this);
   return window_;
 }
 

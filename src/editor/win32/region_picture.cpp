@@ -15,20 +15,8 @@ constexpr COLORREF kScreen = RGB(236, 236, 236), kRun = RGB(0, 150, 0),
 }  // namespace
 
 HWND RegionPicture::Create(HWND parent, int id) {
-  WNDCLASSEXW cls = {};
-  cls.cbSize = sizeof cls;
-  if (!GetClassInfoExW(GetModuleHandleW(nullptr), kClassName, &cls)) {
-    cls.cbSize = sizeof cls;
-    cls.lpfnWndProc = quib::win32::ObjectWindowProc<RegionPicture, &RegionPicture::window_,
-                                                    &RegionPicture::handle>;
-    cls.hInstance = GetModuleHandleW(nullptr);
-    cls.hCursor = LoadCursorW(nullptr, IDC_CROSS);
-    cls.lpszClassName = kClassName;
-    RegisterClassExW(&cls);
-  }
-  window_ = CreateWindowExW(WS_EX_CLIENTEDGE, kClassName, L"", WS_CHILD, 0, 0, 0, 0, parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                            GetModuleHandleW(nullptr), this);
+  window_ = quib::win32::CreateDrawingChild<RegionPicture, &RegionPicture::window_,
+                                            &RegionPicture::handle>(kClassName, parent, id, this);
   return window_;
 }
 

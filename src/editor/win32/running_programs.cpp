@@ -62,16 +62,30 @@ BOOL CALLBACK AddProgram(HWND window, LPARAM list) {
   return TRUE;
 }
 
+// From the window in front down the z-order, in which EnumWindows hands them over; not GetWindow
+// in a loop, which can run forever or reach a destroyed window while windows come and go.
+struct FrontSearch {
+  HWND from;
+  bool reached;
+  std::string name;
+};
+
+BOOL CALLBACK FindProgramFrom(HWND window, LPARAM lParam) {
+  auto& search = *reinterpret_cast<FrontSearch*>(lParam);
+  search.reached = search.reached || window == search.from;
+  if (search.reached) search.name = ProgramOf(window);
+  return search.name.empty();
+}
+
 }  // namespace
 
 std::string ProgramInFront() {
   // The desktop in front has no windows below it: the user's window is then the topmost one.
   HWND window = GetForegroundWindow();
   if (window == GetDesktopWindow()) window = nullptr;
-  for (HWND w = window ? window : GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
-    if (std::string name = ProgramOf(w); !name.empty()) return name;
-  }
-  return {};
+  FrontSearch search{window, window == nullptr, {}};
+  EnumWindows(FindProgramFrom, reinterpret_cast<LPARAM>(&search));
+  return search.name;
 }
 
 std::vector<std::string> ProgramsWithWindows() {
