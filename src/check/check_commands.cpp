@@ -352,8 +352,7 @@ class TableChecker {
                      : std::string("a missing RUNPOS (\"000000000\")")) +
                  " refuses gestures from every cell of the screen: only a start exactly on a "
                  "dividing line is accepted");
-    } else if (const std::optional<int> earlier = TakenBefore(n, code, cells)) {
-      Shadowed(*earlier, code);
+    } else if (!StartsByTrace(n, code, cells)) {
       return;
     }
     if (cells != 0 && system_.written.TRIGGER1 == 1) {
@@ -384,6 +383,102 @@ class TableChecker {
       if (first < n && (!earliest || first < *earliest)) earliest = first;
     });
     return earliest;
+  }
+
+  // Earlier commands that between them take every cell of this one over the program in front
+  // ("" for a program no command names): each with the cells it takes first, in table order.
+  struct CellOwners {
+    std::vector<std::pair<int, unsigned>> commands;
+    std::string program;
+  };
+
+  // None when a stroke from one of the cells starts this command.
+  std::optional<CellOwners> TakenCellByCell(int n, const std::string& code, unsigned cells,
+                                            std::string_view front) {
+    CellOwners owners{{}, std::string(front)};
+    for (int k = 1; k <= 9; ++k) {
+      const unsigned cell = 1u << (k - 1);
+      if (!(cells & cell)) continue;
+      const int first = FirstForTrace(n, code, cell, front);
+      if (first == n) return std::nullopt;
+      auto at = std::find_if(owners.commands.begin(), owners.commands.end(),
+                             [&](const auto& owner) { return owner.first == first; });
+      if (at == owners.commands.end()) {
+        owners.commands.push_back({first, cell});
+      } else {
+        at->second |= cell;
+      }
+    }
+    std::sort(owners.commands.begin(), owners.commands.end());
+    return owners;
+  }
+
+  // Says which earlier commands take the strokes for this one's trace; false when none starts
+  // it over any program it is for. One earlier command that takes them all is named alone;
+  // several that take them between them, over the first of its programs where they do.
+  bool StartsByTrace(int n, const std::string& code, unsigned cells) {
+    bool starts = false;
+    std::optional<CellOwners> together;
+    auto over = [&](std::string_view front) {
+      std::optional<CellOwners> owners = TakenCellByCell(n, code, cells, front);
+      if (!owners) {
+        starts = true;
+      } else if (!together) {
+        together = std::move(owners);
+      }
+    };
+    if (programs_.empty()) {
+      over("");
+    } else {
+      quib::ForEachProgramName(programs_, over);
+    }
+    if (const std::optional<int> earlier = TakenBefore(n, code, cells)) {
+      Shadowed(*earlier, code);
+    } else if (together) {
+      ShadowedTogether(*together, code);
+    }
+    return starts;
+  }
+
+  // "CMD0, CMD2 or CMD3": `each` makes each command's text.
+  template <typename Each>
+  static std::string Listed(const CellOwners& owners, const char* last, Each&& each) {
+    std::string list;
+    for (std::size_t i = 0; i < owners.commands.size(); ++i) {
+      if (i > 0) list += i + 1 == owners.commands.size() ? last : ", ";
+      list += each(owners.commands[i]);
+    }
+    return list;
+  }
+
+  void ShadowedTogether(const CellOwners& owners, const std::string& code) {
+    const std::string takers = Listed(owners, " and ", [](const std::pair<int, unsigned>& owner) {
+      const bool one = (owner.second & (owner.second - 1)) == 0;
+      return "CMD" + std::to_string(owner.first) + (one ? " (cell " : " (cells ") +
+             CellList(owner.second) + ")";
+    });
+    if (!owners.program.empty()) {
+      c_.Add(Code("programs-same-trigger"), section_, "ACTCODE",
+             takers + " are also limited to " + c_.Quoted(owners.program) +
+                 " and have the same trace " + c_.Quoted(code) +
+                 ", between them from every cell this one accepts: over it this never starts by "
+                 "gesture");
+      return;
+    }
+    const bool asks = system_.written.MODE == mode::Ask;
+    const std::string questions = Listed(owners, " or ",
+                                         [](const std::pair<int, unsigned>& owner) {
+                                           return "CMD" + std::to_string(owner.first) + "'s";
+                                         }) +
+                                  " question";
+    c_.Add(asks ? Code("actcode-after-cancel") : Code("actcode-shadowed"), section_, "ACTCODE",
+           takers + " have the same trace " + c_.Quoted(code) +
+               " and between them accept every cell this one does" +
+               (asks ? ": with MODE 1 this starts only after Cancel in " + questions
+                     : ", so this never starts by gesture"));
+    if (asks && system_.written.TRIGGER1 == 1) {
+      ways_.push_back("gesture " + c_.Quoted(code) + " after Cancel in " + questions);
+    }
   }
 
   void Shadowed(int earlier, const std::string& code) {
