@@ -319,7 +319,7 @@ class TableChecker {
 
   void Gesture(int n) {
     const std::string& code = load_.commands.entries[n].ACTCODE;
-    if (code == "NONE") {
+    if (code == quib::NoActionCode) {
       // Only the gestures are off: without a gesture trigger that changes nothing.
       if (n == 0 && (system_.written.TRIGGER1 == 1 || system_.written.TRIGGER4 == 1)) {
         c_.Add(Code("entry0-none"), section_, "ACTCODE",
