@@ -8,6 +8,7 @@
 #include "editor/settings_merge.h"
 #include "editor/settings_model.h"
 #include "editor/settings_read.h"
+#include "editor/typing_choice.h"
 #include "platform/cp932.h"
 #include "platform/portable/posix_files.h"
 #include "platform/portable/settings_document.h"
@@ -44,7 +45,9 @@ const std::string kValues[] = {"",
                                "\xB6\xC5",
                                " ",
                                "\"",
-                               "C:\\Program Files\\x.exe"};
+                               "C:\\Program Files\\x.exe",
+                               "%{LEFT}",
+                               "+^{TAB}"};
 const std::string kSystemValues[] = {"0", "1", "2", "3", "256", "-1", "abc", "", " 5 ", "65535"};
 
 std::string Value(Choices& c) {
@@ -460,9 +463,12 @@ std::string EditSession(const std::string& file, Choices& c) {
   for (int step = 0; step < kMaxSteps && !c.empty(); ++step) {
     const std::size_t count = model.commandCount();
     std::string failure;
-    switch (c.Below(12)) {
+    switch (c.Below(13)) {
       case 0:
         model.Add();
+        break;
+      case 12:  // the command page's choice; the keys follow as an edit of their own
+        if (count > 0) ChooseTyping(model, c.Below(count), c.Below(2) == 0, u"no keys");
         break;
       case 1: {
         Command dropped;
