@@ -4,7 +4,9 @@
 
 #include "actions/key_sender.h"
 #include "check/check_rules.h"
+#include "engine/command_choice.h"
 #include "engine/trace_code.h"
+#include "engine/trace_lookup.h"
 #include "platform/cp932.h"
 #include "platform/path_limits.h"
 #include "platform/shortcut_text.h"
@@ -73,11 +75,24 @@ std::optional<std::string> Meet(std::string_view a, std::string_view b) {
   return shared;
 }
 
-struct GestureEntry {
-  int index;
-  std::string code;
-  unsigned cells;
-  std::string programs;
+// The table up to the command checked, as the dispatcher's lookup reads it, for a stroke that
+// may begin in any of the cells of `start`: only a command that takes all of them takes it.
+class CheckedTraces : public quib::TraceTable {
+ public:
+  CheckedTraces(const quib::CommandTable& table, const std::vector<unsigned>& cells, int last,
+                unsigned start, std::string_view front)
+      : table_(table), cells_(cells), last_(last), start_(start), front_(front) {}
+  std::size_t size() override { return static_cast<std::size_t>(last_) + 1; }
+  std::string_view code(std::size_t i) override { return table_.entries[i].ACTCODE; }
+  bool takesStart(std::size_t i) override { return (cells_[i] & start_) == start_; }
+  quib::Fit fit(std::size_t i) override { return quib::FitOver(table_.entries[i], front_); }
+
+ private:
+  const quib::CommandTable& table_;
+  const std::vector<unsigned>& cells_;
+  int last_;
+  unsigned start_;
+  std::string_view front_;
 };
 
 struct HotKeyEntry {
@@ -304,7 +319,7 @@ class TableChecker {
 
   void Gesture(int n) {
     const std::string& code = load_.commands.entries[n].ACTCODE;
-    if (code == "NONE") {
+    if (code == quib::NoActionCode) {
       // Only the gestures are off: without a gesture trigger that changes nothing.
       if (n == 0 && (system_.written.TRIGGER1 == 1 || system_.written.TRIGGER4 == 1)) {
         c_.Add(Code("entry0-none"), section_, "ACTCODE",
@@ -329,44 +344,161 @@ class TableChecker {
     if (scanEnd_ == 0) return;
     gestures_.push_back(section_);
     std::optional<std::string> runpos = c_.Find(section_, "RUNPOS");
-    unsigned cells = AcceptedCells(runpos.value_or(std::string(kRunPos.defaultText)));
+    const unsigned cells = AcceptedCells(runpos.value_or(std::string(kRunPos.defaultText)));
+    cells_[n] = cells;
     if (cells == 0) {
       c_.Add(Code("runpos-refuses-all"), section_, "RUNPOS",
              (runpos ? "RUNPOS " + c_.Quoted(*runpos)
                      : std::string("a missing RUNPOS (\"000000000\")")) +
                  " refuses gestures from every cell of the screen: only a start exactly on a "
                  "dividing line is accepted");
-    }
-    for (const GestureEntry& earlier : earlier_) {
-      if (cells == 0 || earlier.code != code || (earlier.cells & cells) != cells) continue;
-      const std::optional<std::string> shared = Meet(earlier.programs, programs_);
-      if (!shared) continue;
-      if (!shared->empty()) {
-        SharedProgram("ACTCODE", earlier.index, *shared,
-                      "the same trace " + c_.Quoted(code) +
-                          " from every cell this one accepts: over it this never starts by "
-                          "gesture");
-        earlier_.push_back({n, code, cells, programs_});
-        return;
-      }
-      bool asks = system_.written.MODE == mode::Ask;
-      c_.Add(asks ? Code("actcode-after-cancel") : Code("actcode-shadowed"), section_, "ACTCODE",
-             "CMD" + std::to_string(earlier.index) + " has the same trace " + c_.Quoted(code) +
-                 " and accepts every cell this one does" +
-                 (asks ? ": with MODE 1 this starts only after Cancel in CMD" +
-                             std::to_string(earlier.index) + "'s question"
-                       : ", so this never starts by gesture"));
-      if (asks && system_.written.TRIGGER1 == 1) {
-        ways_.push_back("gesture " + c_.Quoted(code) + " after Cancel in CMD" +
-                        std::to_string(earlier.index) + "'s question");
-      }
-      earlier_.push_back({n, code, cells, programs_});
+    } else if (!StartsByTrace(n, code, cells)) {
       return;
     }
-    earlier_.push_back({n, code, cells, programs_});
     if (cells != 0 && system_.written.TRIGGER1 == 1) {
       ways_.push_back("gesture " + c_.Quoted(code) +
                       (cells == 0x1FF ? "" : " from cells " + CellList(cells)));
+    }
+  }
+
+  // The first command that a stroke for the trace, from any of these cells, starts before
+  // command n; over this command's programs when it is limited, the commands limited to them
+  // coming first.
+  int FirstForTrace(int n, const std::string& code, unsigned start, std::string_view front) {
+    CheckedTraces table(load_.commands, cells_, n, start, front);
+    // Command n itself takes the stroke, so the lookup always finds one.
+    return static_cast<int>(quib::FirstCommandForTrace(table, code)->command);
+  }
+
+  // The earlier command that takes every stroke this one would take by its trace: for a limited
+  // one, the first over any of its programs.
+  std::optional<int> TakenBefore(int n, const std::string& code, unsigned cells) {
+    if (programs_.empty()) {
+      const int first = FirstForTrace(n, code, cells, "");
+      return first < n ? std::optional<int>(first) : std::nullopt;
+    }
+    std::optional<int> earliest;
+    quib::ForEachProgramName(programs_, [&](std::string_view front) {
+      const int first = FirstForTrace(n, code, cells, front);
+      if (first < n && (!earliest || first < *earliest)) earliest = first;
+    });
+    return earliest;
+  }
+
+  // Earlier commands that between them take every cell of this one over the program in front
+  // ("" for a program no command names): each with the cells it takes first, in table order.
+  struct CellOwners {
+    std::vector<std::pair<int, unsigned>> commands;
+    std::string program;
+  };
+
+  // None when a stroke from one of the cells starts this command.
+  std::optional<CellOwners> TakenCellByCell(int n, const std::string& code, unsigned cells,
+                                            std::string_view front) {
+    CellOwners owners{{}, std::string(front)};
+    for (int k = 1; k <= 9; ++k) {
+      const unsigned cell = 1u << (k - 1);
+      if (!(cells & cell)) continue;
+      const int first = FirstForTrace(n, code, cell, front);
+      if (first == n) return std::nullopt;
+      auto at = std::find_if(owners.commands.begin(), owners.commands.end(),
+                             [&](const auto& owner) { return owner.first == first; });
+      if (at == owners.commands.end()) {
+        owners.commands.push_back({first, cell});
+      } else {
+        at->second |= cell;
+      }
+    }
+    std::sort(owners.commands.begin(), owners.commands.end());
+    return owners;
+  }
+
+  // Says which earlier commands take the strokes for this one's trace; false when none starts
+  // it over any program it is for. One earlier command that takes them all is named alone;
+  // several that take them between them, over the first of its programs where they do.
+  bool StartsByTrace(int n, const std::string& code, unsigned cells) {
+    bool starts = false;
+    std::optional<CellOwners> together;
+    auto over = [&](std::string_view front) {
+      std::optional<CellOwners> owners = TakenCellByCell(n, code, cells, front);
+      if (!owners) {
+        starts = true;
+      } else if (!together) {
+        together = std::move(owners);
+      }
+    };
+    if (programs_.empty()) {
+      over("");
+    } else {
+      quib::ForEachProgramName(programs_, over);
+    }
+    if (const std::optional<int> earlier = TakenBefore(n, code, cells)) {
+      Shadowed(*earlier, code);
+    } else if (together) {
+      ShadowedTogether(*together, code);
+    }
+    return starts;
+  }
+
+  // "CMD0, CMD2 or CMD3": `each` makes each command's text.
+  template <typename Each>
+  static std::string Listed(const CellOwners& owners, const char* last, Each&& each) {
+    std::string list;
+    for (std::size_t i = 0; i < owners.commands.size(); ++i) {
+      if (i > 0) list += i + 1 == owners.commands.size() ? last : ", ";
+      list += each(owners.commands[i]);
+    }
+    return list;
+  }
+
+  void ShadowedTogether(const CellOwners& owners, const std::string& code) {
+    const std::string takers = Listed(owners, " and ", [](const std::pair<int, unsigned>& owner) {
+      const bool one = (owner.second & (owner.second - 1)) == 0;
+      return "CMD" + std::to_string(owner.first) + (one ? " (cell " : " (cells ") +
+             CellList(owner.second) + ")";
+    });
+    if (!owners.program.empty()) {
+      c_.Add(Code("programs-same-trigger"), section_, "ACTCODE",
+             takers + " are also limited to " + c_.Quoted(owners.program) +
+                 " and have the same trace " + c_.Quoted(code) +
+                 ", between them from every cell this one accepts: over it this never starts by "
+                 "gesture");
+      return;
+    }
+    const bool asks = system_.written.MODE == mode::Ask;
+    const std::string questions = Listed(owners, " or ",
+                                         [](const std::pair<int, unsigned>& owner) {
+                                           return "CMD" + std::to_string(owner.first) + "'s";
+                                         }) +
+                                  " question";
+    c_.Add(asks ? Code("actcode-after-cancel") : Code("actcode-shadowed"), section_, "ACTCODE",
+           takers + " have the same trace " + c_.Quoted(code) +
+               " and between them accept every cell this one does" +
+               (asks ? ": with MODE 1 this starts only after Cancel in " + questions
+                     : ", so this never starts by gesture"));
+    if (asks && system_.written.TRIGGER1 == 1) {
+      ways_.push_back("gesture " + c_.Quoted(code) + " after Cancel in " + questions);
+    }
+  }
+
+  void Shadowed(int earlier, const std::string& code) {
+    if (!programs_.empty()) {
+      SharedProgram("ACTCODE", earlier, *Meet(load_.commands.entries[earlier].PROGRAMS, programs_),
+                    "the same trace " + c_.Quoted(code) +
+                        " from every cell this one accepts: over it this never starts by "
+                        "gesture");
+      return;
+    }
+    const bool asks = system_.written.MODE == mode::Ask;
+    c_.Add(asks ? Code("actcode-after-cancel") : Code("actcode-shadowed"), section_, "ACTCODE",
+           "CMD" + std::to_string(earlier) + " has the same trace " + c_.Quoted(code) +
+               " and accepts every cell this one does" +
+               (asks ? ": with MODE 1 this starts only after Cancel in CMD" +
+                           std::to_string(earlier) + "'s question"
+                     : ", so this never starts by gesture"));
+    if (asks && system_.written.TRIGGER1 == 1) {
+      ways_.push_back("gesture " + c_.Quoted(code) + " after Cancel in CMD" +
+                      std::to_string(earlier) + "'s question");
     }
   }
 
@@ -509,7 +641,7 @@ class TableChecker {
   std::string section_;
   std::vector<std::string> ways_;
   int scanEnd_ = -1;  // the first entry whose ACTCODE is NONE
-  std::vector<GestureEntry> earlier_;
+  std::vector<unsigned> cells_ = std::vector<unsigned>(CommandSlots);  // by command, once checked
   std::vector<HotKeyEntry> hotKeyEntries_;
   std::vector<PositionEntry> limitedPositions_;
   std::string programs_;  // of the command being checked

@@ -4,6 +4,7 @@
 
 #include "editor/system_value.h"
 #include "editor/texts.h"
+#include "engine/trace_code.h"
 #include "settings/command_table.h"
 #include "settings/palette_pages.h"
 #include "settings/program_names.h"
@@ -20,13 +21,13 @@ bool TriggerOn(const SettingsModel& model, std::string_view name) {
 
 std::string Quadrant(char letter) {
   switch (letter) {
-    case 'l':
+    case trace_letter::UpperLeft:
       return std::string(text::QuadrantUpperLeft);
-    case 'r':
+    case trace_letter::UpperRight:
       return std::string(text::QuadrantUpperRight);
-    case 'L':
+    case trace_letter::LowerLeft:
       return std::string(text::QuadrantLowerLeft);
-    case 'R':
+    case trace_letter::LowerRight:
       return std::string(text::QuadrantLowerRight);
   }
   return "?";
