@@ -146,6 +146,7 @@ namespace {
 class NoKeys final : public KeySynthesis {
  public:
   void KeybdEvent(std::uint8_t, bool) override {}
+  bool KeyDown(std::uint8_t) override { return false; }
   std::int16_t KeyForChar(char) override { return 0; }
   bool IsDBCSLeadByte(std::uint8_t byte) override { return IsLeadByte(byte); }
   WindowHandle GetForegroundWindow() override { return 0; }

@@ -69,10 +69,8 @@ std::vector<PaletteItem> TraceItems(const std::string& trace, std::string_view f
   return items;
 }
 
-}  // namespace
-
-std::vector<PaletteItem> PaletteItems(const PaletteRequest& request,
-                                      const std::vector<PaletteCommand>& commands) {
+std::vector<PaletteItem> ListedItems(const PaletteRequest& request,
+                                     const std::vector<PaletteCommand>& commands) {
   if (request.form == PaletteForm::Trace) {
     return TraceItems(request.trace, request.frontProgram, commands);
   }
@@ -81,6 +79,21 @@ std::vector<PaletteItem> PaletteItems(const PaletteRequest& request,
     if (request.form == PaletteForm::All || OnPage(commands[i], request.page)) {
       items.push_back({i, PaletteGroup::Listed});
     }
+  }
+  return items;
+}
+
+}  // namespace
+
+std::vector<PaletteItem> PaletteItems(const PaletteRequest& request,
+                                      const std::vector<PaletteCommand>& commands) {
+  std::vector<PaletteItem> items = ListedItems(request, commands);
+  if (request.keys == KeysReach::Nowhere) {
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [&](const PaletteItem& item) {
+                                 return !commands[item.command].sendKeys.empty();
+                               }),
+                items.end());
   }
   return items;
 }

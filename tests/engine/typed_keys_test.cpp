@@ -77,7 +77,7 @@ TEST_F(TypedKeys, ASequenceReachesTheWindowAsWrittenWhateverTheChordHolds) {
     SCOPED_TRACE(c.sequence);
     for (std::int32_t key : c.held) sim.SetKey(key, true);
     sim.ClearEvents();
-    TypeWithChordLetGo(sim, sim, c.sequence);
+    TypeWithChordLetGo(sim, c.sequence);
     EXPECT_EQ(KeyLog(sim), c.keys);
     for (std::int32_t key : {Shift, Control, Menu, LeftWindows}) {
       const bool held = std::find(c.held.begin(), c.held.end(), key) != c.held.end();
@@ -158,15 +158,24 @@ TEST_F(TypedKeys, ModeOneAsksFirstAndCancelTypesNothing) {
   EXPECT_TRUE(Started().empty());
 }
 
-TEST_F(TypedKeys, WithThePaletteForEveryGestureATypingCommandTypesAtOnce) {
+// MODE 3 hands every gesture to the palette, which types what the user picks there; a hot key
+// still types at once.
+TEST_F(TypedKeys, WithThePaletteForEveryGestureAStrokeOpensItAndAHotKeyTypes) {
   Load("%{LEFT}");
   q.system.MODE = mode::ToPalette;
   Front("browser.exe");
   Gesture({Shift, Control}, Line({300, 300}, {600, 300}));
-  Log log = KeyLog(sim);
-  const Log altLeft{"down 18", "down 37", "up 37", "up 18"};
-  EXPECT_NE(std::search(log.begin(), log.end(), altLeft.begin(), altLeft.end()), log.end());
-  EXPECT_TRUE(EventsOf<sim::ShellExecuteEvent>(sim).empty()) << "no palette";
+  for (const std::string& line : KeyLog(sim)) {
+    EXPECT_TRUE(line == "down 16" || line == "down 17" || line == "up 16" || line == "up 17")
+        << "typed " << line;
+  }
+  const auto starts = EventsOf<sim::ShellExecuteEvent>(sim);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].file, folder.path() + "QuibPal.exe");
+  EXPECT_EQ(starts[0].params, "A lr");
+  sim.ClearEvents();
+  EXPECT_FALSE(PressHotKey().empty());
+  EXPECT_TRUE(EventsOf<sim::ShellExecuteEvent>(sim).empty());
 }
 
 // Windows drops keys to an elevated window silently: the user hears of it once, in a box, and
