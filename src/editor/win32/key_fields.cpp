@@ -54,36 +54,36 @@ void KeyFields::Create() {
   CommandSelection& c = command_;
   const DWORD tab = WS_TABSTOP, edit = WS_TABSTOP | ES_AUTOHSCROLL,
               button = WS_TABSTOP | BS_PUSHBUTTON;
-  c.AddLabel(text::LabelDescription, IdDescriptionLabel);
+  c.AddLabel(Info(CommandField::DISCRIPTION).label, IdDescriptionLabel);
   c.Add(WC_EDITW, L"", edit, IdDescription, WS_EX_CLIENTEDGE);
   c.AddNote(IdDescriptionNote);
-  c.AddLabel(text::LabelCmdline, IdCmdlineLabel);
+  c.AddLabel(Info(CommandField::CMDLINE).label, IdCmdlineLabel);
   c.Add(WC_EDITW, L"", edit, IdCmdline, WS_EX_CLIENTEDGE);
   c.Add(WC_BUTTONW, Wide(text::BrowseFile), button, IdBrowseFile);
   c.AddNote(IdCmdlineNote);
-  c.AddLabel(text::LabelOption, IdOptionLabel);
+  c.AddLabel(Info(CommandField::OPTION).label, IdOptionLabel);
   c.Add(WC_EDITW, L"", edit, IdOption, WS_EX_CLIENTEDGE);
   c.AddNote(IdOptionNote);
-  c.AddLabel(text::LabelWorkdir, IdWorkdirLabel);
+  c.AddLabel(Info(CommandField::WORKDIR).label, IdWorkdirLabel);
   c.Add(WC_EDITW, L"", edit, IdWorkdir, WS_EX_CLIENTEDGE);
   c.Add(WC_BUTTONW, Wide(text::BrowseFolder), button, IdBrowseFolder);
   c.AddNote(IdWorkdirNote);
-  c.AddLabel(text::LabelCmdshow, IdCmdshowLabel);
+  c.AddLabel(Info(CommandField::CMDSHOW).label, IdCmdshowLabel);
   HWND show = c.Add(WC_COMBOBOXW, L"", tab | CBS_DROPDOWNLIST | WS_VSCROLL, IdCmdshow);
   for (std::string_view name : {text::ShowNormal, text::ShowMaximized, text::ShowMinimized}) {
     SendMessageW(show, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(name).c_str()));
   }
   c.AddNote(IdCmdshowNote);
-  c.AddLabel(text::LabelDisplaypos, IdDisplayposLabel);
+  c.AddLabel(Info(CommandField::DISPLAYPOS).label, IdDisplayposLabel);
   HWND position = c.Add(WC_COMBOBOXW, L"", tab | CBS_DROPDOWNLIST | WS_VSCROLL, IdDisplaypos);
   for (std::string_view name : {text::PosNone, text::Pos1, text::Pos2, text::Pos3, text::Pos4,
                                 text::Pos5, text::Pos6, text::Pos7, text::Pos8}) {
     SendMessageW(position, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(name).c_str()));
   }
   c.AddNote(IdDisplayposNote);
-  c.Add(WC_BUTTONW, Wide(text::TaskTray), tab | BS_AUTOCHECKBOX, IdTasktray);
+  c.Add(WC_BUTTONW, Wide(Info(CommandField::TASKTRAY).label), tab | BS_AUTOCHECKBOX, IdTasktray);
   c.AddNote(IdTasktrayNote);
-  c.AddLabel(text::LabelPrograms, IdProgramsLabel);
+  c.AddLabel(Info(CommandField::PROGRAMS).label, IdProgramsLabel);
   c.Add(WC_EDITW, L"", edit, IdPrograms, WS_EX_CLIENTEDGE);
   // The same two ways as for the programs that keep every trigger quiet.
   const std::string& front = c.editor.programs().front();

@@ -63,7 +63,7 @@ void TypingFields::Create() {
   SetWindowLongPtrW(after, GWL_STYLE, GetWindowLongPtrW(after, GWL_STYLE) | WS_GROUP);
   PlaceAfter(c, IdDescriptionNote, {IdStartsProgram, IdSendsKeys});
 
-  c.AddLabel(text::LabelSendkeys, IdSendkeysLabel);
+  c.AddLabel(Info(CommandField::SENDKEYS).label, IdSendkeysLabel);
   c.Add(WC_EDITW, L"", WS_TABSTOP | ES_AUTOHSCROLL, IdSendkeys, WS_EX_CLIENTEDGE);
   c.Add(WC_BUTTONW, Wide(text::RecordKeys), button, IdRecordKeys);
   c.AddNote(IdSendkeysNote);
