@@ -941,6 +941,17 @@ TEST_F(QuibIniEndToEnd, ACommandMadeToTypeRecordsThePressedKeysAndSavesOnlyThem)
   EXPECT_EQ(record({VK_MENU}, VK_LEFT), "%{LEFT}");
   Screenshot("quibini-typing-96");
 
+  // Without a name and a command line it would end the table: the save says why, for typing.
+  editor.SetText(IdDescription, "");
+  editor.SetText(IdCmdline, "");
+  editor.CtrlS();
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find("キーを送るコマンドですが、説明がありません"), std::string::npos)
+      << BoxText(box);
+  Answer(box, IDOK);
+  editor.SetText(IdDescription, "電卓");
+  editor.SetText(IdCmdline, "calc.exe");
   editor.CtrlS();
   const std::string typing = Cp932(kFile + "SENDKEYS=%{LEFT}\r\n");
   ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes() == typing; })) << at_.SettingsBytes();
