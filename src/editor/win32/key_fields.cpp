@@ -110,21 +110,22 @@ void KeyFields::Layout(int top, int width) {
     Place(command_.item(noteId), s, 136, y + 25, 350 + width, 18);
   };
   row(IdDescriptionLabel, IdDescription, 0, IdDescriptionNote, top, 24);
-  row(IdCmdlineLabel, IdCmdline, IdBrowseFile, IdCmdlineNote, top + 46, 24);
-  row(IdOptionLabel, IdOption, 0, IdOptionNote, top + 92, 24);
-  row(IdWorkdirLabel, IdWorkdir, IdBrowseFolder, IdWorkdirNote, top + 138, 24);
-  row(IdCmdshowLabel, IdCmdshow, 0, IdCmdshowNote, top + 184, 200);
-  row(IdDisplayposLabel, IdDisplaypos, 0, IdDisplayposNote, top + 230, 200);
-  Place(command_.item(IdTasktray), s, 136, top + 276, 350 + width, 22);
-  Place(command_.item(IdTasktrayNote), s, 136, top + 301, 350 + width, 18);
-  row(IdProgramsLabel, IdPrograms, 0, IdProgramsNote, top + 322, 24);
+  const int y = top + kChoiceRowHeight;
+  row(IdCmdlineLabel, IdCmdline, IdBrowseFile, IdCmdlineNote, y + 46, 24);
+  row(IdOptionLabel, IdOption, 0, IdOptionNote, y + 92, 24);
+  row(IdWorkdirLabel, IdWorkdir, IdBrowseFolder, IdWorkdirNote, y + 138, 24);
+  row(IdCmdshowLabel, IdCmdshow, 0, IdCmdshowNote, y + 184, 200);
+  row(IdDisplayposLabel, IdDisplaypos, 0, IdDisplayposNote, y + 230, 200);
+  Place(command_.item(IdTasktray), s, 136, y + 276, 350 + width, 22);
+  Place(command_.item(IdTasktrayNote), s, 136, y + 301, 350 + width, 18);
+  row(IdProgramsLabel, IdPrograms, 0, IdProgramsNote, y + 322, 24);
   // The label is longer than the column: it takes two lines.
-  Place(command_.item(IdProgramsLabel), s, 16, top + 316, 118, 34);
-  Place(command_.item(IdPrograms), s, 136, top + 322, 116 + width, 24);
-  Place(command_.item(IdProgramsFront), s, 256 + width, top + 322, 140, 24);
-  Place(command_.item(IdProgramsPick), s, 400 + width, top + 322, 86, 24);
-  Place(command_.item(IdNotesLabel), s, 16, top + 372, 118, 20);
-  Place(command_.item(IdNotes), s, 136, top + 368, 350 + width, 52);
+  Place(command_.item(IdProgramsLabel), s, 16, y + 316, 118, 34);
+  Place(command_.item(IdPrograms), s, 136, y + 322, 116 + width, 24);
+  Place(command_.item(IdProgramsFront), s, 256 + width, y + 322, 140, 24);
+  Place(command_.item(IdProgramsPick), s, 400 + width, y + 322, 86, 24);
+  Place(command_.item(IdNotesLabel), s, 16, y + 372, 118, 20);
+  Place(command_.item(IdNotes), s, 136, y + 368, 350 + width, 52);
 }
 
 void KeyFields::Load() {
