@@ -4,7 +4,7 @@
 
 #include "actions/key_sender.h"
 #include "check/check_rules.h"
-#include "engine/command_choice.h"
+#include "check/trace_shadow.h"
 #include "engine/trace_code.h"
 #include "engine/trace_lookup.h"
 #include "platform/cp932.h"
@@ -74,26 +74,6 @@ std::optional<std::string> Meet(std::string_view a, std::string_view b) {
   });
   return shared;
 }
-
-// The table up to the command checked, as the dispatcher's lookup reads it, for a stroke that
-// may begin in any of the cells of `start`: only a command that takes all of them takes it.
-class CheckedTraces : public quib::TraceTable {
- public:
-  CheckedTraces(const quib::CommandTable& table, const std::vector<unsigned>& cells, int last,
-                unsigned start, std::string_view front)
-      : table_(table), cells_(cells), last_(last), start_(start), front_(front) {}
-  std::size_t size() override { return static_cast<std::size_t>(last_) + 1; }
-  std::string_view code(std::size_t i) override { return table_.entries[i].ACTCODE; }
-  bool takesStart(std::size_t i) override { return (cells_[i] & start_) == start_; }
-  quib::Fit fit(std::size_t i) override { return quib::FitOver(table_.entries[i], front_); }
-
- private:
-  const quib::CommandTable& table_;
-  const std::vector<unsigned>& cells_;
-  int last_;
-  unsigned start_;
-  std::string_view front_;
-};
 
 struct HotKeyEntry {
   int index;
@@ -352,7 +332,7 @@ class TableChecker {
                      : std::string("a missing RUNPOS (\"000000000\")")) +
                  " refuses gestures from every cell of the screen: only a start exactly on a "
                  "dividing line is accepted");
-    } else if (!StartsByTrace(n, code, cells)) {
+    } else if (!Reached(ShadowOfTrace(load_.commands, cells_, n), code)) {
       return;
     }
     if (cells != 0 && system_.written.TRIGGER1 == 1) {
@@ -361,83 +341,14 @@ class TableChecker {
     }
   }
 
-  // The first command that a stroke for the trace, from any of these cells, starts before
-  // command n; over this command's programs when it is limited, the commands limited to them
-  // coming first.
-  int FirstForTrace(int n, const std::string& code, unsigned start, std::string_view front) {
-    CheckedTraces table(load_.commands, cells_, n, start, front);
-    // Command n itself takes the stroke, so the lookup always finds one.
-    return static_cast<int>(quib::FirstCommandForTrace(table, code)->command);
-  }
-
-  // The earlier command that takes every stroke this one would take by its trace: for a limited
-  // one, the first over any of its programs.
-  std::optional<int> TakenBefore(int n, const std::string& code, unsigned cells) {
-    if (programs_.empty()) {
-      const int first = FirstForTrace(n, code, cells, "");
-      return first < n ? std::optional<int>(first) : std::nullopt;
+  // Says which earlier commands take the strokes for the trace; false when none starts it.
+  bool Reached(const TraceShadow& shadow, const std::string& code) {
+    if (shadow.whole) {
+      Shadowed(*shadow.whole, code);
+    } else if (shadow.together) {
+      ShadowedTogether(*shadow.together, code);
     }
-    std::optional<int> earliest;
-    quib::ForEachProgramName(programs_, [&](std::string_view front) {
-      const int first = FirstForTrace(n, code, cells, front);
-      if (first < n && (!earliest || first < *earliest)) earliest = first;
-    });
-    return earliest;
-  }
-
-  // Earlier commands that between them take every cell of this one over the program in front
-  // ("" for a program no command names): each with the cells it takes first, in table order.
-  struct CellOwners {
-    std::vector<std::pair<int, unsigned>> commands;
-    std::string program;
-  };
-
-  // None when a stroke from one of the cells starts this command.
-  std::optional<CellOwners> TakenCellByCell(int n, const std::string& code, unsigned cells,
-                                            std::string_view front) {
-    CellOwners owners{{}, std::string(front)};
-    for (int k = 1; k <= 9; ++k) {
-      const unsigned cell = 1u << (k - 1);
-      if (!(cells & cell)) continue;
-      const int first = FirstForTrace(n, code, cell, front);
-      if (first == n) return std::nullopt;
-      auto at = std::find_if(owners.commands.begin(), owners.commands.end(),
-                             [&](const auto& owner) { return owner.first == first; });
-      if (at == owners.commands.end()) {
-        owners.commands.push_back({first, cell});
-      } else {
-        at->second |= cell;
-      }
-    }
-    std::sort(owners.commands.begin(), owners.commands.end());
-    return owners;
-  }
-
-  // Says which earlier commands take the strokes for this one's trace; false when none starts
-  // it over any program it is for. One earlier command that takes them all is named alone;
-  // several that take them between them, over the first of its programs where they do.
-  bool StartsByTrace(int n, const std::string& code, unsigned cells) {
-    bool starts = false;
-    std::optional<CellOwners> together;
-    auto over = [&](std::string_view front) {
-      std::optional<CellOwners> owners = TakenCellByCell(n, code, cells, front);
-      if (!owners) {
-        starts = true;
-      } else if (!together) {
-        together = std::move(owners);
-      }
-    };
-    if (programs_.empty()) {
-      over("");
-    } else {
-      quib::ForEachProgramName(programs_, over);
-    }
-    if (const std::optional<int> earlier = TakenBefore(n, code, cells)) {
-      Shadowed(*earlier, code);
-    } else if (together) {
-      ShadowedTogether(*together, code);
-    }
-    return starts;
+    return shadow.starts;
   }
 
   // "CMD0, CMD2 or CMD3": `each` makes each command's text.
