@@ -12,19 +12,18 @@
 namespace quib {
 namespace {
 
-constexpr std::uint8_t kLeftWindows = 0x5B, kRightWindows = 0x5C;
-
 // The keys that would change what the sequence means: "%{LEFT}" typed while Shift and Ctrl are
-// down reaches the window as Shift+Ctrl+Alt+Left.
-constexpr std::uint8_t kModifiers[] = {vk::Shift, vk::Control, vk::Menu, kLeftWindows,
-                                       kRightWindows};
+// down reaches the window as Shift+Ctrl+Alt+Left. Each hand's own key: letting go of the generic
+// Ctrl lets go of the left-hand one only, and a chord held with the right-hand one stays down.
+constexpr std::uint8_t kModifiers[] = {vk::LShift, vk::RShift, vk::LControl, vk::RControl,
+                                       vk::LMenu,  vk::RMenu,  vk::LWin,     vk::RWin};
 
 // A key no layout assigns. Alt or a Windows key going up with no key since it went down opens
 // the window's menu or the Start menu; a tap of this key in between prevents that.
 constexpr std::uint8_t kMaskKey = 0xE8;
 
 bool OpensMenuAlone(std::uint8_t key) {
-  return key == vk::Menu || key == kLeftWindows || key == kRightWindows;
+  return key == vk::LMenu || key == vk::RMenu || key == vk::LWin || key == vk::RWin;
 }
 
 void TapMaskKeyIfNeeded(KeySynthesis& keys, const std::uint8_t* held, std::size_t count) {

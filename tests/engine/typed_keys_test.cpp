@@ -59,18 +59,18 @@ TEST_F(TypedKeys, ASequenceReachesTheWindowAsWrittenWhateverTheChordHolds) {
   const Case cases[] = {
       {"%{LEFT}",
        {Shift, Control},
-       {"up 16", "up 17", "down 18", "down 37", "up 37", "up 18", "down 17", "down 16"}},
+       {"up 160", "up 162", "down 18", "down 37", "up 37", "up 18", "down 162", "down 160"}},
       {"%{LEFT}",
        {Control, Menu},
-       {"down 232", "up 232", "up 17", "up 18", "down 18", "down 37", "up 37", "up 18", "down 18",
-        "down 17", "down 232", "up 232"}},
+       {"down 232", "up 232", "up 162", "up 164", "down 18", "down 37", "up 37", "up 18",
+        "down 164", "down 162", "down 232", "up 232"}},
       {"^w", {}, {"down 17", "down 87", "up 87", "up 17"}},
       {"+(ab)",
        {LeftWindows},
        {"down 232", "up 232", "up 91", "down 16", "down 65", "up 65", "down 66", "up 66", "up 16",
         "down 91", "down 232", "up 232"}},
       {"{LEFT 3}", {}, {"down 37", "up 37", "down 37", "up 37", "down 37", "up 37"}},
-      {"", {Shift}, {"up 16", "down 16"}},
+      {"", {Shift}, {"up 160", "down 160"}},
   };
   Front("notepad.exe");
   for (const Case& c : cases) {
@@ -87,11 +87,64 @@ TEST_F(TypedKeys, ASequenceReachesTheWindowAsWrittenWhateverTheChordHolds) {
   }
 }
 
+// Each hand's own key is let go and pressed again, the right-hand ones too: the generic Ctrl
+// let go would leave a chord held with the right-hand Ctrl down for the window. The keys of a
+// Japanese keyboard's input method are never among them.
+TEST_F(TypedKeys, EachHandsModifierHeldIsLetGoAndHeldAgain) {
+  struct Case {
+    std::vector<std::uint8_t> held;
+    bool opensMenu;
+  };
+  const Case cases[] = {
+      {{vk::LShift}, false},
+      {{vk::RShift}, false},
+      {{vk::LControl}, false},
+      {{vk::RControl}, false},
+      {{vk::LMenu}, true},
+      {{vk::RMenu}, true},
+      {{vk::LWin}, true},
+      {{vk::RWin}, true},
+      {{vk::RShift, vk::RControl}, false},  // a stroke's chord held with the right hand
+      {{vk::LControl, vk::RControl}, false},
+  };
+  constexpr std::uint8_t kJapaneseInputKeys[] = {0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1C,
+                                                 0x1D, 0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5};
+  Front("notepad.exe");
+  for (const Case& c : cases) {
+    SCOPED_TRACE("held " + std::to_string(c.held.front()) + (c.held.size() > 1 ? " and more" : ""));
+    for (std::uint8_t key : c.held) sim.SetKey(key, true);
+    sim.ClearEvents();
+    TypeWithChordLetGo(sim, "{LEFT}");
+    Log expected;
+    if (c.opensMenu) expected = {"down 232", "up 232"};
+    for (std::uint8_t key : c.held) expected.push_back("up " + std::to_string(key));
+    expected.insert(expected.end(), {"down 37", "up 37"});
+    for (auto key = c.held.rbegin(); key != c.held.rend(); ++key) {
+      expected.push_back("down " + std::to_string(*key));
+    }
+    if (c.opensMenu) expected.insert(expected.end(), {"down 232", "up 232"});
+    const Log log = KeyLog(sim);
+    EXPECT_EQ(log, expected);
+    for (const std::string& line : log) {
+      const int key = std::stoi(line.substr(line.find(' ') + 1));
+      EXPECT_EQ(std::count(std::begin(kJapaneseInputKeys), std::end(kJapaneseInputKeys), key), 0)
+          << "sent " << key;
+    }
+    for (std::uint8_t key : {vk::LShift, vk::RShift, vk::LControl, vk::RControl, vk::LMenu,
+                             vk::RMenu, vk::LWin, vk::RWin}) {
+      const bool held = std::find(c.held.begin(), c.held.end(), key) != c.held.end();
+      EXPECT_EQ(sim.KeyDown(key), held) << "key " << int{key} << " after";
+    }
+    for (std::uint8_t key : c.held) sim.SetKey(key, false);
+    for (std::int32_t key : {Shift, Control, Menu}) EXPECT_FALSE(sim.KeyDown(key));
+  }
+}
+
 TEST_F(TypedKeys, EachTriggerTypesIntoTheProgramInFrontAndStartsNothing) {
   Load("%{LEFT}");
   Front("browser.exe");
-  EXPECT_EQ(PressHotKey(), (Log{"down 232", "up 232", "up 17", "up 18", "down 18", "down 37",
-                                "up 37", "up 18", "down 18", "down 17", "down 232", "up 232"}));
+  EXPECT_EQ(PressHotKey(), (Log{"down 232", "up 232", "up 162", "up 164", "down 18", "down 37",
+                                "up 37", "up 18", "down 164", "down 162", "down 232", "up 232"}));
   EXPECT_TRUE(Started().empty());
 
   const Log altLeft{"down 18", "down 37", "up 37", "up 18"};
@@ -99,7 +152,7 @@ TEST_F(TypedKeys, EachTriggerTypesIntoTheProgramInFrontAndStartsNothing) {
   Gesture({Shift, Control}, Line({300, 300}, {600, 300}));
   Log typed;
   for (const std::string& line : KeyLog(sim)) {
-    if (line != "down 16" && line != "down 17" && line != "up 16" && line != "up 17") {
+    if (line != "up 160" && line != "up 162" && line != "down 162" && line != "down 160") {
       typed.push_back(line);
     }
   }

@@ -19,10 +19,27 @@ HWND InputWindow(DWORD thread) {
   return info.hwndActive ? info.hwndActive : info.hwndFocus;
 }
 
+// A hand's own modifier goes with its scan code, and the right-hand Ctrl and Alt and both
+// Windows keys as the extended keys they are: without the flag Windows takes the right-hand
+// Ctrl for the left-hand one. The generic keys go as the sender has always sent them.
+bool RightHandOrWindows(std::uint8_t vk) {
+  return vk == VK_RCONTROL || vk == VK_RMENU || vk == VK_LWIN || vk == VK_RWIN;
+}
+
+bool OneHandsModifier(std::uint8_t vk) {
+  return (vk >= VK_LSHIFT && vk <= VK_RMENU) || vk == VK_LWIN || vk == VK_RWIN;
+}
+
 }  // namespace
 
 void SystemKeys::KeybdEvent(std::uint8_t vk, bool up) {
-  keybd_event(vk, 0, up ? KEYEVENTF_KEYUP : 0, 0);
+  DWORD flags = up ? KEYEVENTF_KEYUP : 0;
+  BYTE scan = 0;
+  if (OneHandsModifier(vk)) {
+    scan = static_cast<BYTE>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    if (RightHandOrWindows(vk)) flags |= KEYEVENTF_EXTENDEDKEY;
+  }
+  keybd_event(vk, scan, flags, 0);
 }
 
 bool SystemKeys::KeyDown(std::uint8_t vk) {
