@@ -924,6 +924,12 @@ TEST_F(QuibIniEndToEnd, ACommandMadeToTypeRecordsThePressedKeysAndSavesOnlyThem)
   editor.Click(IdSendsKeys);
   ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdSendkeys)) != 0; }));
   EXPECT_FALSE(IsWindowVisible(editor.control(IdCmdline)));
+  // The hidden command line's access key leads nowhere; the keys field's leads to it.
+  Press({VK_MENU}, 'L');
+  Sleep(200);
+  EXPECT_NE(FocusOf(editor.window()), editor.control(IdCmdline));
+  Press({VK_MENU}, '6');
+  EXPECT_TRUE(WaitFor([&] { return FocusOf(editor.window()) == editor.control(IdSendkeys); }));
   auto record = [&](const std::vector<WORD>& chord, WORD key) {
     editor.Click(IdRecordKeys);
     EXPECT_TRUE(WaitFor([&] { return FocusOf(editor.window()) == editor.control(IdSendkeys); }));
