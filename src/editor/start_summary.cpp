@@ -47,8 +47,8 @@ std::string ProgramsPrefix(std::string_view list, ProgramDisplayNames& programs)
   return FormatText(text::WayOnPrograms, names);
 }
 
-// "Alt+←" for a sequence of modifiers and one key, as a keyboard's caps say it; anything longer
-// is shown as written.
+}  // namespace
+
 std::string SpelledKeys(std::string_view keys) {
   std::string spelled;
   std::size_t at = 0;
@@ -79,8 +79,6 @@ std::string SpelledKeys(std::string_view keys) {
   if (name == "DOWN") return spelled + "\x81\xAB";   // ↓
   return spelled + std::string(name);
 }
-
-}  // namespace
 
 std::string SpelledTrace(std::string_view trace) {
   std::string spelled;
