@@ -33,14 +33,14 @@ std::string Quadrant(char letter) {
   return "?";
 }
 
-// "notepad.exe の上で " for a command limited by PROGRAMS; the first names only of a long list.
-std::string ProgramsPrefix(std::string_view list) {
+// "メモ帳 の上で " for a command limited by PROGRAMS; the first names only of a long list.
+std::string ProgramsPrefix(std::string_view list, ProgramDisplayNames& programs) {
   constexpr int kNamesShown = 3;
   std::string names;
   int count = 0;
   ForEachProgramName(list, [&](std::string_view name) {
     if (count++ < kNamesShown)
-      names += (names.empty() ? "" : text::WaySeparator) + std::string(name);
+      names += (names.empty() ? "" : text::WaySeparator) + programs.DisplayName(name);
   });
   if (count == 0) return {};
   if (count > kNamesShown) names = FormatText(text::WayMorePrograms, names);
@@ -88,7 +88,8 @@ std::string SpelledTrace(std::string_view trace) {
   return spelled;
 }
 
-std::string StartSummary(const SettingsModel& model, std::size_t index) {
+std::string StartSummary(const SettingsModel& model, std::size_t index,
+                         ProgramDisplayNames& programs) {
   std::vector<std::string> ways;
   auto way = [&](std::string text, std::string_view trigger) {
     if (!TriggerOn(model, trigger)) text += text::WayOff;
@@ -127,7 +128,7 @@ std::string StartSummary(const SettingsModel& model, std::size_t index) {
   }
   if (!pages.empty()) ways.push_back(FormatText(text::WayPalette, pages));
   if (ways.empty()) return std::string(text::WayNone);
-  std::string summary = ProgramsPrefix(model.Text(index, CommandField::PROGRAMS));
+  std::string summary = ProgramsPrefix(model.Text(index, CommandField::PROGRAMS), programs);
   for (std::size_t i = 0; i < ways.size(); ++i) summary += (i ? text::WaySeparator : "") + ways[i];
   const std::string keys = model.Text(index, CommandField::SENDKEYS);
   if (!keys.empty()) summary += FormatText(text::WaySendKeys, SpelledKeys(keys));
