@@ -401,10 +401,16 @@ std::string SaveOverChanged(SettingsModel& model, std::string& disk, OpenedFile&
     return "over a changed file, " + kept;
   }
   SettingsModel result(*merged);
-  // Equal commands of the file as opened have nothing but their places to tell them apart.
+  // Equal commands of the file as opened have nothing but their places to tell them apart: the
+  // loaded ones, and the hidden sections the window woke.
   std::vector<std::string> openedRows;
   for (std::size_t i = 0; i < other.loadedCount(); ++i)
     openedRows.push_back(Row(ReadCommand(model.document(), i)));
+  for (std::size_t p = 0; p < model.commandCount(); ++p) {
+    const std::optional<std::size_t> id = model.OpenedAs(p);
+    if (id && *id >= other.loadedCount())
+      openedRows.push_back(Row(ReadCommand(model.document(), *id)));
+  }
   std::sort(openedRows.begin(), openedRows.end());
   bool distinct = std::adjacent_find(openedRows.begin(), openedRows.end()) == openedRows.end();
   // Nor has a command the other program changed past its description and its command line.
