@@ -5,6 +5,7 @@
 #include "actions/launch_failure.h"
 #include "actions/launcher.h"
 #include "actions/typed_keys.h"
+#include "editor/start_summary.h"
 #include "editor/trace_picture.h"
 #include "palette/texts.h"
 #include "platform/win32/code_page.h"
@@ -366,11 +367,18 @@ void PaletteWindow::drawButton(const DRAWITEMSTRUCT& draw) {
                nullptr, DI_NORMAL);
   }
   RECT label = {cell.right + m.icon + m.margin, face.top, face.right - m.margin, face.bottom};
+  // What a typing command sends stands where a program's icon would say what it starts.
+  std::string right;
+  if (!command.sendKeys.empty())
+    right = FormatText(text::SendsKeys, editor::SpelledKeys(command.sendKeys));
   if (items_[item].group != PaletteGroup::Listed) {
-    std::wstring trace = Widen(command.actCode);
-    DrawTextW(dc, trace.c_str(), -1, &label, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
+    right += (right.empty() ? "" : "   ") + command.actCode;
+  }
+  if (!right.empty()) {
+    std::wstring shown = Widen(right);
+    DrawTextW(dc, shown.c_str(), -1, &label, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
     SIZE extent = {};
-    GetTextExtentPoint32W(dc, trace.c_str(), static_cast<int>(trace.size()), &extent);
+    GetTextExtentPoint32W(dc, shown.c_str(), static_cast<int>(shown.size()), &extent);
     label.right -= extent.cx + m.margin;
   }
   std::wstring description = Widen(command.description);
