@@ -448,8 +448,9 @@ HWND FindVisibleWindow(const wchar_t* caption) {
   return window && IsWindowVisible(window) ? window : nullptr;
 }
 
-ProbeInFront::ProbeInFront(const Installation& at, const wchar_t* arguments) {
-  std::wstring probe = Wide(at.folder() + "probe.exe");
+ProbeInFront::ProbeInFront(const Installation& at, const wchar_t* arguments,
+                           const std::string& exe) {
+  std::wstring probe = Wide(at.folder() + exe);
   std::wstring commandLine = L"\"" + probe + L"\" " + arguments;
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;

@@ -52,10 +52,11 @@ class Installation {
 };
 
 // The probe's window, in front, as the program the user works in; with L"--keys" it logs the key
-// messages it gets.
+// messages it gets. exe: the probe's copy to run (the installation's QuibIni.exe is one too).
 class ProbeInFront {
  public:
-  explicit ProbeInFront(const Installation& at, const wchar_t* arguments = L"--window");
+  explicit ProbeInFront(const Installation& at, const wchar_t* arguments = L"--window",
+                        const std::string& exe = "probe.exe");
   ~ProbeInFront();
   ProbeInFront(const ProbeInFront&) = delete;
   ProbeInFront& operator=(const ProbeInFront&) = delete;

@@ -176,6 +176,34 @@ TEST_F(QuibPalEndToEnd, ATypingCommandPickedTypesIntoTheWindowTheStrokeWasDrawnO
   EXPECT_EQ(at_.ProbeRecords().size(), 1u) << "only the probe's own start: " << at_.ProbeLog();
 }
 
+// Keys go to no window of this system's own programs: over the settings program the palette
+// does not offer the typing command, over another program's window it does.
+TEST_F(QuibPalEndToEnd, ATypingCommandIsListedOverAProgramsWindowButNotOverOurs) {
+  at_.WriteSettings(
+      "[CMD0]\r\nDISCRIPTION=戻る\r\nSENDKEYS=%{LEFT}\r\n[CMD1]\r\n"
+      "DISCRIPTION=メモ帳\r\nCMDLINE=" +
+      at_.folder() + "probe.exe\r\n");
+  struct Case {
+    const char* exe;
+    std::vector<std::string> listed;
+  };
+  const Case cases[] = {
+      {"QuibIni.exe", {"メモ帳"}},
+      {"probe.exe", {"戻る", "メモ帳"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exe);
+    ProbeInFront window(at_, L"--window", c.exe);
+    ASSERT_EQ(GetForegroundWindow(), window.window());
+    PaletteProcess process(at_, "M");
+    HWND palette = WaitForPalette();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(Buttons(palette), c.listed);
+    Press({}, VK_ESCAPE);
+    EXPECT_TRUE(process.Ended());
+  }
+}
+
 TEST_F(QuibPalEndToEnd, ServiceTenShowsPageOneOnly) {
   at_.WriteSettings(Settings(at_, "WinService5=10\r\n"));
   QuibProcess quib(at_);
