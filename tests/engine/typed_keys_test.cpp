@@ -6,6 +6,7 @@
 #include "actions/key_log.h"
 #include "engine/engine_fixture.h"
 #include "settings/system_settings.h"
+#include "settings/texts.h"
 #include "support/sjis.h"
 
 namespace quib::test {
@@ -232,8 +233,10 @@ TEST_F(TypedKeys, WithThePaletteForEveryGestureAStrokeOpensItAndAHotKeyTypes) {
 }
 
 // Windows drops keys to an elevated window silently: the user hears of it once, in a box, and
-// only where start failures are said.
+// only where start failures are said; the box names that switch as the options page shows it.
 TEST_F(TypedKeys, AnElevatedWindowInFrontIsSaidOnceAndGetsNoKeys) {
+  const std::string_view meaning = key_text::Sys_PRGERRMSG;
+  const std::string switchLabel(meaning.substr(meaning.find(": ") + 2));
   for (std::uint8_t said : {0, 1}) {
     SCOPED_TRACE(said ? "PRGERRMSG=1" : "PRGERRMSG=0");
     Load("%{LEFT}");
@@ -245,6 +248,7 @@ TEST_F(TypedKeys, AnElevatedWindowInFrontIsSaidOnceAndGetsNoKeys) {
     if (said) {
       EXPECT_EQ(boxes[0].text.rfind("\"back\"", 0), 0u) << boxes[0].text;
       EXPECT_NE(boxes[0].text.find(test::Sjis("管理者として実行")), std::string::npos);
+      EXPECT_NE(boxes[0].text.find(switchLabel), std::string::npos) << boxes[0].text;
     }
     EXPECT_TRUE(PressHotKey().empty());
     EXPECT_TRUE(EventsOf<sim::MessageBoxEvent>(sim).empty()) << "said once";
