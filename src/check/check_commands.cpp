@@ -183,15 +183,6 @@ class TableChecker {
                (ways.empty() ? ": nothing starts it" : what + " by " + ways));
   }
 
-  // Counted in characters, as the user sees the text: a double-byte character is one.
-  static std::size_t CharacterAt(std::string_view text, std::size_t byte) {
-    std::size_t characters = 1;
-    for (std::size_t i = 0; i < byte; ++i, ++characters) {
-      if (quib::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < byte) ++i;
-    }
-    return characters;
-  }
-
   void SendKeys() {
     std::optional<std::string> text = c_.Find(section_, kSendKeys.name);
     if (!text) return;
@@ -206,7 +197,7 @@ class TableChecker {
                           : "the \"(\" is never closed: the group runs to the end";
     c_.Add(Code("sendkeys-unreadable"), section_, std::string(kSendKeys.name),
            c_.Quoted(*text) + " at character " +
-               std::to_string(CharacterAt(*text, fault->position)) + ": " + why);
+               std::to_string(quib::CharacterNumber(*text, fault->position)) + ": " + why);
   }
 
   void Programs(int n) {

@@ -1,7 +1,10 @@
 #include "editor/key_notation.h"
 
 #include "actions/key_names.h"
+#include "actions/key_sender.h"
 #include "editor/texts.h"
+#include "platform/cp932.h"
+#include "settings/settings_file.h"
 
 namespace quib::editor {
 namespace {
@@ -74,6 +77,16 @@ std::optional<std::string> KeyNotation(const KeyPress& press, const KeyForCharac
     if (held) signs += modifier.sign;
   }
   return signs + key;
+}
+
+std::optional<std::string> KeysFaultNote(std::string_view keys) {
+  const std::optional<KeySequenceFault> fault = FindKeySequenceFault(keys);
+  if (!fault) return std::nullopt;
+  using Kind = KeySequenceFault::Kind;
+  const std::string_view format = fault->kind == Kind::UnknownName     ? text::KeysUnknownName
+                                  : fault->kind == Kind::UnclosedBrace ? text::KeysUnclosedBrace
+                                                                       : text::KeysUnclosedGroup;
+  return FormatText(format, std::to_string(CharacterNumber(keys, fault->position)));
 }
 
 std::vector<NotationItem> NotationItems() {

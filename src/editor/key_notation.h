@@ -27,6 +27,10 @@ bool IsModifierKey(std::uint8_t vk);
 // in braces nor types a character of its own.
 std::optional<std::string> KeyNotation(const KeyPress& press, const KeyForCharacter& keyFor);
 
+// What the sender cannot read in the keys, in Japanese (code page 932) with the number of the
+// character it starts at; nullopt when it reads them all.
+std::optional<std::string> KeysFaultNote(std::string_view keys);
+
 // The lines of the settings program's list of the notation: what each inserts at the caret, and
 // what it means in Japanese (code page 932). A key with several names is listed once, under the
 // name the recorder writes.

@@ -6,8 +6,10 @@
 
 #include "actions/key_log.h"
 #include "actions/key_sender.h"
+#include "editor/texts.h"
 #include "platform/sim/sim_keyboard.h"
 #include "platform/sim/sim_platform.h"
+#include "settings/settings_file.h"
 
 namespace quib::editor {
 namespace {
@@ -93,6 +95,21 @@ TEST(KeyNotation, EveryWrittenCombinationTypesBackAsPressed) {
     // keys, each with every modifier.
     EXPECT_GE(written, 8 * (26 + 10 + 1 + 11 + 38));
   }
+}
+
+TEST(KeyNotation, AFaultIsSaidAtTheCharacterWhereTheSenderStops) {
+  struct Case {
+    std::string keys;
+    std::optional<std::string> note;
+  };
+  const Case cases[] = {
+      {"%{LEFT}^w{F5 3}", std::nullopt},
+      {"%{NOPE}", FormatText(text::KeysUnknownName, "2")},
+      {"\x82\xA0{LEFT",
+       FormatText(text::KeysUnclosedBrace, "2")},  // a double-byte character is one
+      {"ab+(cd", FormatText(text::KeysUnclosedGroup, "4")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeysFaultNote(c.keys), c.note) << c.keys;
 }
 
 TEST(KeyNotation, TheListNamesEachKeyOnceAndEveryItemReads) {

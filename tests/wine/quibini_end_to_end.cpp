@@ -978,8 +978,9 @@ TEST_F(QuibIniEndToEnd, ACommandMadeToTypeRecordsThePressedKeysAndSavesOnlyThem)
   SettingsProgram large(at_, "", false);
   ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(large.control(IdSendkeys)) != 0; }));
   EXPECT_EQ(SettingsProgram::Text(large.control(IdSendkeys)), "%{LEFT}{NOPE}");
-  EXPECT_NE(SettingsProgram::Text(large.control(IdSendkeysNote)).find("送るキーの書き方"),
-            std::string::npos)
+  EXPECT_NE(
+      SettingsProgram::Text(large.control(IdSendkeysNote)).find("8 文字目: この名前の { } はない"),
+      std::string::npos)
       << SettingsProgram::Text(large.control(IdSendkeysNote));
   EXPECT_EQ(SendMessageW(large.control(IdSendsKeys), BM_GETCHECK, 0, 0), BST_CHECKED);
   Screenshot("quibini-typing-144");

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -127,6 +128,17 @@ void TypingFields::ShowChoice() {
 
 void TypingFields::NotesChanged(const std::vector<Finding>& findings) {
   if (recording_) return;  // the recorder's prompt stays until it ends
+  // The check's finding on keys the sender cannot read, said at the character where it stops.
+  const bool unreadable = std::any_of(findings.begin(), findings.end(), [](const Finding& f) {
+    return f.code == "sendkeys-unreadable";
+  });
+  if (unreadable && command_.index) {
+    const std::string keys = command_.editor.model().Text(*command_.index, CommandField::SENDKEYS);
+    if (std::optional<std::string> note = KeysFaultNote(keys)) {
+      command_.ShowNote(IdSendkeysNote, CommandField::SENDKEYS, Wide(*note), kWarningColour);
+      return;
+    }
+  }
   command_.ShowFindingNote(IdSendkeysNote, CommandField::SENDKEYS, findings);
 }
 
