@@ -109,6 +109,20 @@ TEST_F(QuibIniEndToEnd, AFileChangedOnDiskIsSavedOverOnYesAndReadAgainOnNo) {
   }
 }
 
+// No Quib.Ini yet, as after copying the programs alone: the empty table says why, and that the
+// first save makes the file.
+TEST_F(QuibIniEndToEnd, AFolderWithoutASettingsFileSaysTheFirstSaveMakesIt) {
+  SettingsProgram editor(at_);
+  const std::string status = SettingsProgram::Text(editor.control(IdStatus));
+  EXPECT_NE(status.find("Quib.Ini がまだありません"), std::string::npos) << status;
+  editor.Click(IdAdd);
+  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdDescription)) != ""; }));
+  editor.CtrlS();
+  EXPECT_TRUE(WaitFor([&] {
+    return at_.SettingsBytes().find("[CMD0]\r\nDISCRIPTION=") != std::string::npos;
+  })) << at_.SettingsBytes();
+}
+
 // A write cut short left the settings under a temporary name and no Quib.Ini: the settings
 // program puts them back before it opens, as Quib.exe does at its start, and says so; opened as
 // empty and saved, the file would have left them behind.
