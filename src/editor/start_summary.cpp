@@ -33,7 +33,7 @@ std::string Quadrant(char letter) {
   return "?";
 }
 
-// "メモ帳 の上で " for a command limited by PROGRAMS; the first names only of a long list.
+// "メモ帳の上で " for a command limited by PROGRAMS; the first names only of a long list.
 std::string ProgramsPrefix(std::string_view list, ProgramDisplayNames& programs) {
   constexpr int kNamesShown = 3;
   std::string names;

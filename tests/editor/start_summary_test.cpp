@@ -28,15 +28,15 @@ TEST(StartSummary, EachWayOfStartingInJapaneseAndTheOnesSwitchedOffMarked) {
        "パレットのページ 1,3"},
       {"over the programs it is limited to", "",
        "HOTKEY=Ctrl+F10\r\nPROGRAMS=excel.exe; calc.exe\r\n",
-       "Microsoft Excel、calc.exe の上で ホットキー Ctrl+F10"},
+       "Microsoft Excel、calc.exeの上で ホットキー Ctrl+F10"},
       {"over the first three of many", "",
        "HOTKEY=Ctrl+F10\r\nPROGRAMS=a.exe;b.exe;;c.exe;d.exe\r\n",
-       "a.exe、b.exe、c.exe ほか の上で ホットキー Ctrl+F10"},
+       "a.exe、b.exe、c.exe ほかの上で ホットキー Ctrl+F10"},
       {"a list that names none is for every program", "", "HOTKEY=Ctrl+F10\r\nPROGRAMS= ; \r\n",
        "ホットキー Ctrl+F10"},
       {"keys spelled as the caps say them", "",
        "ACTCODE=rl\r\nRUNPOS=111111111\r\nPROGRAMS=notepad.exe\r\nSENDKEYS=%{LEFT}\r\n",
-       "メモ帳 の上で ジェスチャー rl で Alt+← を送る"},
+       "メモ帳の上で ジェスチャー rl で Alt+← を送る"},
       {"a modifier and a letter", "", "HOTKEY=Ctrl+F10\r\nSENDKEYS=^w\r\n",
        "ホットキー Ctrl+F10 で Ctrl+W を送る"},
       {"more than one key, as written", "", "HOTKEY=Ctrl+F10\r\nSENDKEYS=%{LEFT}{F5}\r\n",
@@ -64,8 +64,8 @@ TEST(StartSummary, EachProgramIsLookedUpOnceHoweverOftenTheSummaryIsDrawn) {
       "[CMD1]\r\nDISCRIPTION=y\r\nHOTKEY=Ctrl+F11\r\nPROGRAMS=NOTEPAD.EXE\r\n");
   for (int redraw = 0; redraw < 3; ++redraw) {
     EXPECT_EQ(StartSummary(model, 0, cache),
-              test::Sjis("メモ帳、calc.exe の上で ホットキー Ctrl+F10"));
-    EXPECT_EQ(StartSummary(model, 1, cache), test::Sjis("メモ帳 の上で ホットキー Ctrl+F11"));
+              test::Sjis("メモ帳、calc.exeの上で ホットキー Ctrl+F10"));
+    EXPECT_EQ(StartSummary(model, 1, cache), test::Sjis("メモ帳の上で ホットキー Ctrl+F11"));
   }
   EXPECT_EQ(programs.asks(), 2);
 }
