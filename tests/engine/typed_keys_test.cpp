@@ -257,6 +257,21 @@ TEST_F(TypedKeys, AnElevatedWindowInFrontIsSaidOnceAndGetsNoKeys) {
   }
 }
 
+// The option mode asks for a program's parameters; keys to type take none, so nothing asks.
+TEST_F(TypedKeys, TheOptionModeDoesNotAskBeforeKeysAreTyped) {
+  Load("%{LEFT}", "[CMD1]\r\nDISCRIPTION=memo\r\nCMDLINE=notepad.exe\r\nHOTKEY=Ctrl+Alt+N\r\n");
+  q.system.RUNOPTION = 1;
+  q.engine.OptionPromptMode = 1;
+  Front("browser.exe");
+  const Log typed = PressHotKey();
+  EXPECT_NE(std::find(typed.begin(), typed.end(), "down 37"), typed.end()) << "Left typed";
+  EXPECT_TRUE(EventsOf<sim::InputQueryEvent>(sim).empty());
+  Hold({Control, Menu, 'N'});
+  sim.ClearEvents();
+  Tick();
+  EXPECT_EQ(EventsOf<sim::InputQueryEvent>(sim).size(), 1u) << "a program's start still asks";
+}
+
 // The table ends at the first section with neither DISCRIPTION nor CMDLINE, as every reader of
 // the file counts it: the description keeps a typing command in, SENDKEYS alone does not.
 TEST_F(TypedKeys, ADescriptionKeepsATypingCommandInTheTableAndTheKeysAloneDoNot) {
