@@ -935,7 +935,7 @@ TEST_F(QuibIniEndToEnd, ACommandMadeToTypeRecordsThePressedKeysAndSavesOnlyThem)
   at_.WriteSettings(kFile);
   SettingsProgram editor(at_, "", false);
   ASSERT_TRUE(BringToFront(editor.window()));
-  editor.Click(IdSendsKeys);
+  Press({VK_MENU}, '5');  // キーを送る, from the keyboard
   ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdSendkeys)) != 0; }));
   EXPECT_FALSE(IsWindowVisible(editor.control(IdCmdline)));
   // The hidden command line's access key leads nowhere; the keys field's leads to it.
@@ -975,8 +975,10 @@ TEST_F(QuibIniEndToEnd, ACommandMadeToTypeRecordsThePressedKeysAndSavesOnlyThem)
   editor.CtrlS();
   const std::string typing = Cp932(kFile + "SENDKEYS=%{LEFT}\r\n");
   ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes() == typing; })) << at_.SettingsBytes();
-  // Back to the program, which was kept as it was.
-  editor.Click(IdStartsProgram);
+  // Back to the program, which was kept as it was: the arrow key moves within the choice.
+  ASSERT_TRUE(BringToFront(editor.window()));
+  Press({VK_MENU}, '5');
+  Press({}, VK_UP);
   ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdCmdline)) != 0; }));
   EXPECT_EQ(SettingsProgram::Text(editor.control(IdCmdline)), "calc.exe");
   editor.CtrlS();
