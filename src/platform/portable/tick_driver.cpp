@@ -13,6 +13,11 @@ bool IsMouseButton(std::uint8_t key) {
   return key == vk::LButton || key == vk::RButton || (key >= vk::MButton && key <= XButton2);
 }
 
+// The milliseconds from one time to another on a clock that wraps; negative when it lies before.
+std::int64_t MsFrom(std::uint32_t from, std::uint32_t to) {
+  return static_cast<std::int32_t>(to - from);
+}
+
 }  // namespace
 
 template <typename Change>
@@ -65,10 +70,36 @@ void TickDriver::EndTick() {
   syncHeartbeat();
 }
 
+void TickDriver::BeginTick() {
+  if (!keys_.InTick()) tickAt_ = host_.Milliseconds();
+  keys_.BeginTick();
+}
+
+// Carried: a read made at least KeySettleMs after the last key event; one made before it is out
+// of date, one made soon after may be Wine's cached answer. A read counts as made at its tick's
+// start, before any event announced during the tick. The buttons are not announced while the
+// ticks poll them.
+std::optional<bool> TickDriver::carried(std::uint8_t vk) const {
+  const std::optional<KeyMemory::SystemRead> read = keys_.LastSystemRead(vk);
+  if (!read || !gate_.Trusted() || IsMouseButton(vk)) return std::nullopt;
+  const bool settled = !keyEventAt_ || MsFrom(*keyEventAt_, read->at) >= TickGate::KeySettleMs;
+  const bool fresh = MsFrom(read->at, tickAt_) < CarryMs;
+  return settled && fresh ? std::optional<bool>(read->down) : std::nullopt;
+}
+
+std::optional<bool> TickDriver::KnownKey(std::uint8_t vk) {
+  if (std::optional<bool> known = keys_.Remembered(vk)) return known;
+  if (!keys_.InTick()) return std::nullopt;
+  const std::optional<bool> down = carried(vk);
+  if (down) keys_.KeyRead(vk, *down);
+  return down;
+}
+
 bool TickDriver::KeyDown(std::uint8_t vk) {
-  if (std::optional<bool> known = keys_.Remembered(vk)) return *known;
+  if (std::optional<bool> known = KnownKey(vk)) return *known;
   const bool down = host_.SystemKeyDown(vk);
   keys_.KeyRead(vk, down);
+  if (keys_.InTick()) keys_.SystemKeyRead(vk, down, tickAt_);
   return down;
 }
 
@@ -78,10 +109,13 @@ bool TickDriver::readByTicks(std::uint8_t key) const {
   return key == 0 || read.empty() || std::find(read.begin(), read.end(), key) != read.end();
 }
 
+// Any key's event ends what the ticks carry, even of keys they do not read: the signal may name
+// one key for another (a left or right Shift for Shift).
 void TickDriver::OnInput(bool keys, std::uint8_t key) {
+  const std::uint32_t now = host_.Milliseconds();
+  if (keys) keyEventAt_ = now;
   keys = keys && readByTicks(key);
   if (keys) keys_.Forget();
-  const std::uint32_t now = host_.Milliseconds();
   opening([&] {
     gate_.OnInput(now, keys);
     if (!keys && mouseHeard_) gate_.RunUntil(now + PointerPollMs);
