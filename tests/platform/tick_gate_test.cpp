@@ -150,11 +150,12 @@ TickRead ReadInATick(TickDriver& d, CountingHost& host, std::uint8_t vk) {
   return {down, host.reads[vk] != before};
 }
 
-// Between ticks a key stays as read until an event of any key is announced, the program forgets
-// (its own keystrokes, a box), or CarryMs pass; never from a read Wine may have answered from its
-// cache, never a button, never while the signal is not trusted.
+// Between ticks a key stays as read until an event of any key is announced (of Shift, Ctrl or
+// Alt: of their own family), the program forgets (its own keystrokes, a box), or CarryMs pass;
+// never from a read Wine may have answered from its cache, never a button, never while the
+// signal is not trusted.
 TEST(KeyCarry, AKeyIsAskedAgainOnlyWhenItMayHaveChanged) {
-  constexpr std::uint8_t A = 'A', Shift = vk::Shift, F24 = 0x87;
+  constexpr std::uint8_t A = 'A', Shift = vk::Shift, LeftShift = 0xA0, F24 = 0x87;
   struct Case {
     const char* name;
     std::uint8_t key;
@@ -167,6 +168,10 @@ TEST(KeyCarry, AKeyIsAskedAgainOnlyWhenItMayHaveChanged) {
       {"its own event", A, true, [](TickDriver& d, CountingHost&) { d.OnInput(true, 'A'); }, true},
       {"another key's event", A, true, [](TickDriver& d, CountingHost&) { d.OnInput(true, F24); },
        true},
+      {"a modifier's event, for another key", A, true,
+       [](TickDriver& d, CountingHost&) { d.OnInput(true, vk::Control); }, false},
+      {"a modifier's event, for its family", LeftShift, true,
+       [](TickDriver& d, CountingHost&) { d.OnInput(true, vk::Shift); }, true},
       {"a key the signal cannot name", A, true,
        [](TickDriver& d, CountingHost&) { d.OnInput(true, 0); }, true},
       {"a pointer move", A, true, [](TickDriver& d, CountingHost&) { d.OnInput(false); }, false},

@@ -31,11 +31,13 @@ class KeyMemory {
   }
   // A read of the system's key state; outside a tick it is not remembered.
   void KeyRead(std::uint8_t vk, bool down);
-  // The keys may have changed: our own keystrokes, a pause, a box, an announced event.
+  // The keys may have changed: our own keystrokes, a pause, a box.
   void Forget() {
-    ++generation_;
+    ForgetTick();
     ++systemGeneration_;
   }
+  // An event announced within the tick: what the system said is kept, with its time.
+  void ForgetTick() { ++generation_; }
 
   struct SystemRead {
     bool down;

@@ -13,6 +13,14 @@ bool IsMouseButton(std::uint8_t key) {
   return key == vk::LButton || key == vk::RButton || (key >= vk::MButton && key <= XButton2);
 }
 
+// Shift, Ctrl and Alt, each with its left and right key: the signal names the family.
+int ModifierFamily(std::uint8_t key) {
+  constexpr std::uint8_t LeftShift = 0xA0, RightMenu = 0xA5;
+  if (key >= vk::Shift && key <= vk::Menu) return key - vk::Shift;
+  if (key >= LeftShift && key <= RightMenu) return (key - LeftShift) / 2;
+  return -1;
+}
+
 // The milliseconds from one time to another on a clock that wraps; negative when it lies before.
 std::int64_t MsFrom(std::uint32_t from, std::uint32_t to) {
   return static_cast<std::int32_t>(to - from);
@@ -82,7 +90,12 @@ void TickDriver::BeginTick() {
 std::optional<bool> TickDriver::carried(std::uint8_t vk) const {
   const std::optional<KeyMemory::SystemRead> read = keys_.LastSystemRead(vk);
   if (!read || !gate_.Trusted() || IsMouseButton(vk)) return std::nullopt;
-  const bool settled = !keyEventAt_ || MsFrom(*keyEventAt_, read->at) >= TickGate::KeySettleMs;
+  const int family = ModifierFamily(vk);
+  const auto settledAfter = [&](const std::optional<std::uint32_t>& event) {
+    return !event || MsFrom(*event, read->at) >= TickGate::KeySettleMs;
+  };
+  const bool settled =
+      settledAfter(keyEventAt_) && (family < 0 || settledAfter(modifierEventAt_[family]));
   const bool fresh = MsFrom(read->at, tickAt_) < CarryMs;
   return settled && fresh ? std::optional<bool>(read->down) : std::nullopt;
 }
@@ -109,13 +122,17 @@ bool TickDriver::readByTicks(std::uint8_t key) const {
   return key == 0 || read.empty() || std::find(read.begin(), read.end(), key) != read.end();
 }
 
-// Any key's event ends what the ticks carry, even of keys they do not read: the signal may name
-// one key for another (a left or right Shift for Shift).
+// A key's event ends what the ticks carry of every key, even of keys they do not read: the
+// signal may name one key for another. Only Shift, Ctrl and Alt, pressed for every chord, end
+// no more than their own family.
 void TickDriver::OnInput(bool keys, std::uint8_t key) {
   const std::uint32_t now = host_.Milliseconds();
-  if (keys) keyEventAt_ = now;
+  if (keys) {
+    const int family = ModifierFamily(key);
+    (family < 0 ? keyEventAt_ : modifierEventAt_[family]) = now;
+  }
   keys = keys && readByTicks(key);
-  if (keys) keys_.Forget();
+  if (keys) keys_.ForgetTick();
   opening([&] {
     gate_.OnInput(now, keys);
     if (!keys && mouseHeard_) gate_.RunUntil(now + PointerPollMs);

@@ -5,6 +5,7 @@
 // is back.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -100,8 +101,9 @@ class TickDriver {
   bool watchButtons_ = false;
   bool present_ = true;
   bool heartbeat_ = false;
-  std::uint32_t tickAt_ = 0;  // the outermost tick's start
-  std::optional<std::uint32_t> keyEventAt_;
+  std::uint32_t tickAt_ = 0;                 // the outermost tick's start
+  std::optional<std::uint32_t> keyEventAt_;  // of a key other than Shift, Ctrl and Alt
+  std::array<std::optional<std::uint32_t>, 3> modifierEventAt_;
 };
 
 }  // namespace quib
