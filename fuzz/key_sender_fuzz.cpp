@@ -33,6 +33,7 @@ class Desktop : public quib::KeySynthesis {
     depth += up ? -1 : 1;
     if (depth < 0) std::abort();
   }
+  bool KeyDown(std::uint8_t vk) override { return held_[vk] > 0; }
   std::int16_t KeyForChar(char c) override { return quib::sim::VkKeyScanOn(layout_, c); }
   bool IsDBCSLeadByte(std::uint8_t byte) override { return quib::IsLeadByte(byte); }
   quib::WindowHandle GetForegroundWindow() override { return kForeground; }

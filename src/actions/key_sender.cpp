@@ -1,10 +1,10 @@
 #include "actions/key_sender.h"
 
 #include <cstdint>
-#include <iterator>
 #include <optional>
 #include <vector>
 
+#include "actions/key_names.h"
 #include "platform/cp932.h"
 #include "platform/key_synthesis.h"
 
@@ -15,29 +15,8 @@ constexpr std::uint32_t kIdleWaitMs = 10000;
 constexpr std::intptr_t kCharLParam = 0x00010001;  // repeat count 1, scan code 1
 constexpr std::int16_t kNoKey = -1;
 
-struct KeyName {
-  std::string_view name;
-  std::uint8_t vk;
-};
-
-// Searched from the top; the first equal name wins.
-constexpr KeyName kKeyNameTable[] = {
-    {"CAPSLOCK", 0x14}, {"NUMLOCK", 0x90}, {"SCROLLOCK", 0x91}, {"ESCAPE", 0x1B},
-    {"ESC", 0x1B},      {"ENTER", 0x0D},   {"HELP", 0x2F},      {"PRTSC", 0x2C},
-    {"TAB", 0x09},      {"BREAK", 0x03},   {"CLEAR", 0x0C},     {"BACKSPACE", 0x08},
-    {"BS", 0x08},       {"BKSP", 0x08},    {"DELETE", 0x2E},    {"DEL", 0x2E},
-    {"INSERT", 0x2D},   {"LEFT", 0x25},    {"RIGHT", 0x27},     {"UP", 0x26},
-    {"DOWN", 0x28},     {"PGUP", 0x21},    {"PGDN", 0x22},      {"HOME", 0x24},
-    {"END", 0x23},      {"F1", 0x70},      {"F2", 0x71},        {"F3", 0x72},
-    {"F4", 0x73},       {"F5", 0x74},      {"F6", 0x75},        {"F7", 0x76},
-    {"F8", 0x77},       {"F9", 0x78},      {"F10", 0x79},       {"F11", 0x7A},
-    {"F12", 0x7B},      {"F13", 0x7C},     {"F14", 0x7D},       {"F15", 0x7E},
-    {"F16", 0x7F},      {"IME", 0x19},
-};
-static_assert(std::size(kKeyNameTable) == 42);
-
 std::optional<std::uint8_t> FindKeyName(std::string_view name) {
-  for (const KeyName& entry : kKeyNameTable) {
+  for (const BracedKeyName& entry : kBracedKeyNames) {
     if (SameTextIgnoringCase(name, entry.name)) return entry.vk;
   }
   return std::nullopt;
@@ -90,16 +69,10 @@ void PostDoubleByte(KeySynthesis& p, std::uint8_t lead, std::uint8_t trail) {
 }
 
 std::optional<std::uint8_t> ModifierKey(char c) {
-  switch (c) {
-    case '+':
-      return vk::Shift;
-    case '^':
-      return vk::Control;
-    case '%':
-      return vk::Menu;
-    default:
-      return std::nullopt;
+  for (const ModifierSign& modifier : kModifierSigns) {
+    if (modifier.sign == c) return modifier.vk;
   }
+  return std::nullopt;
 }
 
 int DigitValue(char c) {
@@ -173,6 +146,7 @@ namespace {
 class NoKeys final : public KeySynthesis {
  public:
   void KeybdEvent(std::uint8_t, bool) override {}
+  bool KeyDown(std::uint8_t) override { return false; }
   std::int16_t KeyForChar(char) override { return 0; }
   bool IsDBCSLeadByte(std::uint8_t byte) override { return IsLeadByte(byte); }
   WindowHandle GetForegroundWindow() override { return 0; }

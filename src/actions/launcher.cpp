@@ -75,15 +75,14 @@ void StartEntry(const LaunchServices& services, LaunchFields& entry, std::string
 
 void LaunchCommand(Quib& q, int index, std::string_view description) {
   ReadLaunchFields(q, index);
-  // Typed before any hand-off: the palette lists no typing command, and the keys belong to the
-  // window the stroke was drawn over.
+  // A typing command too: the palette types into the window the stroke was drawn over.
+  if (q.system.MODE == mode::ToPalette && q.engine.ActionSource == action_source::Gesture) {
+    HandOffToPalette(q, description);
+    return;
+  }
   if (!q.launch.sendKeys.empty()) {
     TypeCommandKeys(q, description, q.launch.sendKeys);
     q.engine.ActionSource = action_source::None;
-    return;
-  }
-  if (q.system.MODE == mode::ToPalette && q.engine.ActionSource == action_source::Gesture) {
-    HandOffToPalette(q, description);
     return;
   }
   AskOptions askOptions;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <string>
 
 #include "actions/key_sender.h"
 #include "quib/quib.h"
@@ -11,19 +12,18 @@
 namespace quib {
 namespace {
 
-constexpr std::uint8_t kLeftWindows = 0x5B, kRightWindows = 0x5C;
-
 // The keys that would change what the sequence means: "%{LEFT}" typed while Shift and Ctrl are
-// down reaches the window as Shift+Ctrl+Alt+Left.
-constexpr std::uint8_t kModifiers[] = {vk::Shift, vk::Control, vk::Menu, kLeftWindows,
-                                       kRightWindows};
+// down reaches the window as Shift+Ctrl+Alt+Left. Each hand's own key: letting go of the generic
+// Ctrl lets go of the left-hand one only, and a chord held with the right-hand one stays down.
+constexpr std::uint8_t kModifiers[] = {vk::LShift, vk::RShift, vk::LControl, vk::RControl,
+                                       vk::LMenu,  vk::RMenu,  vk::LWin,     vk::RWin};
 
 // A key no layout assigns. Alt or a Windows key going up with no key since it went down opens
 // the window's menu or the Start menu; a tap of this key in between prevents that.
 constexpr std::uint8_t kMaskKey = 0xE8;
 
 bool OpensMenuAlone(std::uint8_t key) {
-  return key == vk::Menu || key == kLeftWindows || key == kRightWindows;
+  return key == vk::LMenu || key == vk::RMenu || key == vk::LWin || key == vk::RWin;
 }
 
 void TapMaskKeyIfNeeded(KeySynthesis& keys, const std::uint8_t* held, std::size_t count) {
@@ -37,11 +37,11 @@ void TapMaskKeyIfNeeded(KeySynthesis& keys, const std::uint8_t* held, std::size_
 
 }  // namespace
 
-void TypeWithChordLetGo(KeySynthesis& keys, Input& state, std::string_view sequence) {
+void TypeWithChordLetGo(KeySynthesis& keys, std::string_view sequence) {
   std::uint8_t held[std::size(kModifiers)] = {};
   std::size_t count = 0;
   for (std::uint8_t key : kModifiers) {
-    if (state.GetAsyncKeyState(key) < 0) held[count++] = key;
+    if (keys.KeyDown(key)) held[count++] = key;
   }
   TapMaskKeyIfNeeded(keys, held, count);
   for (std::size_t i = 0; i < count; ++i) keys.KeybdEvent(held[i], true);
@@ -51,23 +51,34 @@ void TypeWithChordLetGo(KeySynthesis& keys, Input& state, std::string_view seque
   TapMaskKeyIfNeeded(keys, held, count);
 }
 
+KeysReach WhereKeysGo(const std::optional<FrontWindow>& front) {
+  if (!front || front->ours || front->desktop) return KeysReach::Nowhere;
+  return front->above ? KeysReach::Refused : KeysReach::Window;
+}
+
+void SayKeysRefused(Boxes& boxes, std::string_view description) {
+  std::string message = "\"";
+  message += description;
+  message += "\"";
+  message += text::ElevatedFront;
+  boxes.ShowMessageBox(message, text::LaunchErrorCaption, BoxButtons::Ok, BoxIcon::None);
+}
+
 void TypeCommandKeys(Quib& q, std::string_view description, std::string_view sequence) {
   Platform& p = q.platform;
-  const std::optional<FrontWindow> front = p.WindowInFront(true);
-  if (!front || front->ours || front->desktop) return;
-  // Windows drops keys sent to a program above us without a word; say it, once a run, where the
-  // start failures are said.
-  if (front->above) {
-    if (q.system.PRGERRMSG != 1 || q.engine.ElevatedFrontSaid) return;
-    q.engine.ElevatedFrontSaid = true;
-    std::string message = "\"";
-    message += description;
-    message += "\"";
-    message += text::ElevatedFront;
-    p.ShowMessageBox(message, text::LaunchErrorCaption, BoxButtons::Ok, BoxIcon::None);
-    return;
+  switch (WhereKeysGo(p.WindowInFront(true))) {
+    case KeysReach::Nowhere:
+      return;
+    case KeysReach::Refused:
+      if (q.system.PRGERRMSG == 1 && !q.engine.ElevatedFrontSaid) {
+        q.engine.ElevatedFrontSaid = true;
+        SayKeysRefused(p, description);
+      }
+      return;
+    case KeysReach::Window:
+      TypeWithChordLetGo(p, sequence);
+      return;
   }
-  TypeWithChordLetGo(p, p, sequence);
 }
 
 }  // namespace quib

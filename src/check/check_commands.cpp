@@ -4,7 +4,9 @@
 
 #include "actions/key_sender.h"
 #include "check/check_rules.h"
+#include "check/trace_shadow.h"
 #include "engine/trace_code.h"
+#include "engine/trace_lookup.h"
 #include "platform/cp932.h"
 #include "platform/path_limits.h"
 #include "platform/shortcut_text.h"
@@ -72,13 +74,6 @@ std::optional<std::string> Meet(std::string_view a, std::string_view b) {
   });
   return shared;
 }
-
-struct GestureEntry {
-  int index;
-  std::string code;
-  unsigned cells;
-  std::string programs;
-};
 
 struct HotKeyEntry {
   int index;
@@ -188,15 +183,6 @@ class TableChecker {
                (ways.empty() ? ": nothing starts it" : what + " by " + ways));
   }
 
-  // Counted in characters, as the user sees the text: a double-byte character is one.
-  static std::size_t CharacterAt(std::string_view text, std::size_t byte) {
-    std::size_t characters = 1;
-    for (std::size_t i = 0; i < byte; ++i, ++characters) {
-      if (quib::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < byte) ++i;
-    }
-    return characters;
-  }
-
   void SendKeys() {
     std::optional<std::string> text = c_.Find(section_, kSendKeys.name);
     if (!text) return;
@@ -211,7 +197,7 @@ class TableChecker {
                           : "the \"(\" is never closed: the group runs to the end";
     c_.Add(Code("sendkeys-unreadable"), section_, std::string(kSendKeys.name),
            c_.Quoted(*text) + " at character " +
-               std::to_string(CharacterAt(*text, fault->position)) + ": " + why);
+               std::to_string(quib::CharacterNumber(*text, fault->position)) + ": " + why);
   }
 
   void Programs(int n) {
@@ -304,7 +290,7 @@ class TableChecker {
 
   void Gesture(int n) {
     const std::string& code = load_.commands.entries[n].ACTCODE;
-    if (code == "NONE") {
+    if (code == quib::NoActionCode) {
       // Only the gestures are off: without a gesture trigger that changes nothing.
       if (n == 0 && (system_.written.TRIGGER1 == 1 || system_.written.TRIGGER4 == 1)) {
         c_.Add(Code("entry0-none"), section_, "ACTCODE",
@@ -329,44 +315,92 @@ class TableChecker {
     if (scanEnd_ == 0) return;
     gestures_.push_back(section_);
     std::optional<std::string> runpos = c_.Find(section_, "RUNPOS");
-    unsigned cells = AcceptedCells(runpos.value_or(std::string(kRunPos.defaultText)));
+    const unsigned cells = AcceptedCells(runpos.value_or(std::string(kRunPos.defaultText)));
+    cells_[n] = cells;
     if (cells == 0) {
       c_.Add(Code("runpos-refuses-all"), section_, "RUNPOS",
              (runpos ? "RUNPOS " + c_.Quoted(*runpos)
                      : std::string("a missing RUNPOS (\"000000000\")")) +
                  " refuses gestures from every cell of the screen: only a start exactly on a "
                  "dividing line is accepted");
-    }
-    for (const GestureEntry& earlier : earlier_) {
-      if (cells == 0 || earlier.code != code || (earlier.cells & cells) != cells) continue;
-      const std::optional<std::string> shared = Meet(earlier.programs, programs_);
-      if (!shared) continue;
-      if (!shared->empty()) {
-        SharedProgram("ACTCODE", earlier.index, *shared,
-                      "the same trace " + c_.Quoted(code) +
-                          " from every cell this one accepts: over it this never starts by "
-                          "gesture");
-        earlier_.push_back({n, code, cells, programs_});
-        return;
-      }
-      bool asks = system_.written.MODE == mode::Ask;
-      c_.Add(asks ? Code("actcode-after-cancel") : Code("actcode-shadowed"), section_, "ACTCODE",
-             "CMD" + std::to_string(earlier.index) + " has the same trace " + c_.Quoted(code) +
-                 " and accepts every cell this one does" +
-                 (asks ? ": with MODE 1 this starts only after Cancel in CMD" +
-                             std::to_string(earlier.index) + "'s question"
-                       : ", so this never starts by gesture"));
-      if (asks && system_.written.TRIGGER1 == 1) {
-        ways_.push_back("gesture " + c_.Quoted(code) + " after Cancel in CMD" +
-                        std::to_string(earlier.index) + "'s question");
-      }
-      earlier_.push_back({n, code, cells, programs_});
+    } else if (!Reached(ShadowOfTrace(load_.commands, cells_, n), code)) {
       return;
     }
-    earlier_.push_back({n, code, cells, programs_});
     if (cells != 0 && system_.written.TRIGGER1 == 1) {
       ways_.push_back("gesture " + c_.Quoted(code) +
                       (cells == 0x1FF ? "" : " from cells " + CellList(cells)));
+    }
+  }
+
+  // Says which earlier commands take the strokes for the trace; false when none starts it.
+  bool Reached(const TraceShadow& shadow, const std::string& code) {
+    if (shadow.whole) {
+      Shadowed(*shadow.whole, code);
+    } else if (shadow.together) {
+      ShadowedTogether(*shadow.together, code);
+    }
+    return shadow.starts;
+  }
+
+  // "CMD0, CMD2 or CMD3": `each` makes each command's text.
+  template <typename Each>
+  static std::string Listed(const CellOwners& owners, const char* last, Each&& each) {
+    std::string list;
+    for (std::size_t i = 0; i < owners.commands.size(); ++i) {
+      if (i > 0) list += i + 1 == owners.commands.size() ? last : ", ";
+      list += each(owners.commands[i]);
+    }
+    return list;
+  }
+
+  void ShadowedTogether(const CellOwners& owners, const std::string& code) {
+    const std::string takers = Listed(owners, " and ", [](const std::pair<int, unsigned>& owner) {
+      const bool one = (owner.second & (owner.second - 1)) == 0;
+      return "CMD" + std::to_string(owner.first) + (one ? " (cell " : " (cells ") +
+             CellList(owner.second) + ")";
+    });
+    if (!owners.program.empty()) {
+      c_.Add(Code("programs-same-trigger"), section_, "ACTCODE",
+             takers + " are also limited to " + c_.Quoted(owners.program) +
+                 " and have the same trace " + c_.Quoted(code) +
+                 ", between them from every cell this one accepts: over it this never starts by "
+                 "gesture");
+      return;
+    }
+    const bool asks = system_.written.MODE == mode::Ask;
+    const std::string questions = Listed(owners, " or ",
+                                         [](const std::pair<int, unsigned>& owner) {
+                                           return "CMD" + std::to_string(owner.first) + "'s";
+                                         }) +
+                                  " question";
+    c_.Add(asks ? Code("actcode-after-cancel") : Code("actcode-shadowed"), section_, "ACTCODE",
+           takers + " have the same trace " + c_.Quoted(code) +
+               " and between them accept every cell this one does" +
+               (asks ? ": with MODE 1 this starts only after Cancel in " + questions
+                     : ", so this never starts by gesture"));
+    if (asks && system_.written.TRIGGER1 == 1) {
+      ways_.push_back("gesture " + c_.Quoted(code) + " after Cancel in " + questions);
+    }
+  }
+
+  void Shadowed(int earlier, const std::string& code) {
+    if (!programs_.empty()) {
+      SharedProgram("ACTCODE", earlier, *Meet(load_.commands.entries[earlier].PROGRAMS, programs_),
+                    "the same trace " + c_.Quoted(code) +
+                        " from every cell this one accepts: over it this never starts by "
+                        "gesture");
+      return;
+    }
+    const bool asks = system_.written.MODE == mode::Ask;
+    c_.Add(asks ? Code("actcode-after-cancel") : Code("actcode-shadowed"), section_, "ACTCODE",
+           "CMD" + std::to_string(earlier) + " has the same trace " + c_.Quoted(code) +
+               " and accepts every cell this one does" +
+               (asks ? ": with MODE 1 this starts only after Cancel in CMD" +
+                           std::to_string(earlier) + "'s question"
+                     : ", so this never starts by gesture"));
+    if (asks && system_.written.TRIGGER1 == 1) {
+      ways_.push_back("gesture " + c_.Quoted(code) + " after Cancel in CMD" +
+                      std::to_string(earlier) + "'s question");
     }
   }
 
@@ -509,7 +543,7 @@ class TableChecker {
   std::string section_;
   std::vector<std::string> ways_;
   int scanEnd_ = -1;  // the first entry whose ACTCODE is NONE
-  std::vector<GestureEntry> earlier_;
+  std::vector<unsigned> cells_ = std::vector<unsigned>(CommandSlots);  // by command, once checked
   std::vector<HotKeyEntry> hotKeyEntries_;
   std::vector<PositionEntry> limitedPositions_;
   std::string programs_;  // of the command being checked

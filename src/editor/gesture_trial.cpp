@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/command_choice.h"
 #include "engine/trace_lookup.h"
 #include "platform/cp932.h"
 #include "settings/command_table.h"
@@ -27,9 +28,7 @@ class ModelTraces : public TraceTable {
     return RunPosAccepts(model_.Text(i, CommandField::RUNPOS), cell_);
   }
   Fit fit(std::size_t i) override {
-    const std::string programs = model_.Text(i, CommandField::PROGRAMS);
-    if (!NamesAnyProgram(programs)) return Fit::Everywhere;
-    return NamesProgram(programs, program_) ? Fit::Here : Fit::Elsewhere;
+    return FitOver(model_.Text(i, CommandField::PROGRAMS), program_);
   }
 
  private:

@@ -4,6 +4,7 @@
 
 #include "editor/system_value.h"
 #include "editor/texts.h"
+#include "engine/trace_code.h"
 #include "settings/command_table.h"
 #include "settings/palette_pages.h"
 #include "settings/program_names.h"
@@ -20,34 +21,34 @@ bool TriggerOn(const SettingsModel& model, std::string_view name) {
 
 std::string Quadrant(char letter) {
   switch (letter) {
-    case 'l':
+    case trace_letter::UpperLeft:
       return std::string(text::QuadrantUpperLeft);
-    case 'r':
+    case trace_letter::UpperRight:
       return std::string(text::QuadrantUpperRight);
-    case 'L':
+    case trace_letter::LowerLeft:
       return std::string(text::QuadrantLowerLeft);
-    case 'R':
+    case trace_letter::LowerRight:
       return std::string(text::QuadrantLowerRight);
   }
   return "?";
 }
 
-// "notepad.exe の上で " for a command limited by PROGRAMS; the first names only of a long list.
-std::string ProgramsPrefix(std::string_view list) {
+// "メモ帳の上で " for a command limited by PROGRAMS; the first names only of a long list.
+std::string ProgramsPrefix(std::string_view list, ProgramDisplayNames& programs) {
   constexpr int kNamesShown = 3;
   std::string names;
   int count = 0;
   ForEachProgramName(list, [&](std::string_view name) {
     if (count++ < kNamesShown)
-      names += (names.empty() ? "" : text::WaySeparator) + std::string(name);
+      names += (names.empty() ? "" : text::WaySeparator) + programs.DisplayName(name);
   });
   if (count == 0) return {};
   if (count > kNamesShown) names = FormatText(text::WayMorePrograms, names);
   return FormatText(text::WayOnPrograms, names);
 }
 
-// "Alt+←" for a sequence of modifiers and one key, as a keyboard's caps say it; anything longer
-// is shown as written.
+}  // namespace
+
 std::string SpelledKeys(std::string_view keys) {
   std::string spelled;
   std::size_t at = 0;
@@ -79,15 +80,14 @@ std::string SpelledKeys(std::string_view keys) {
   return spelled + std::string(name);
 }
 
-}  // namespace
-
 std::string SpelledTrace(std::string_view trace) {
   std::string spelled;
   for (char letter : trace) spelled += (spelled.empty() ? "" : text::TraceArrow) + Quadrant(letter);
   return spelled;
 }
 
-std::string StartSummary(const SettingsModel& model, std::size_t index) {
+std::string StartSummary(const SettingsModel& model, std::size_t index,
+                         ProgramDisplayNames& programs) {
   std::vector<std::string> ways;
   auto way = [&](std::string text, std::string_view trigger) {
     if (!TriggerOn(model, trigger)) text += text::WayOff;
@@ -126,7 +126,7 @@ std::string StartSummary(const SettingsModel& model, std::size_t index) {
   }
   if (!pages.empty()) ways.push_back(FormatText(text::WayPalette, pages));
   if (ways.empty()) return std::string(text::WayNone);
-  std::string summary = ProgramsPrefix(model.Text(index, CommandField::PROGRAMS));
+  std::string summary = ProgramsPrefix(model.Text(index, CommandField::PROGRAMS), programs);
   for (std::size_t i = 0; i < ways.size(); ++i) summary += (i ? text::WaySeparator : "") + ways[i];
   const std::string keys = model.Text(index, CommandField::SENDKEYS);
   if (!keys.empty()) summary += FormatText(text::WaySendKeys, SpelledKeys(keys));

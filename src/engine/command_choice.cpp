@@ -25,9 +25,13 @@ bool SameHotKey(const CommandEntry& a, const CommandEntry& b) {
          std::equal(a.ModifierStates, a.ModifierStates + 3, b.ModifierStates);
 }
 
+Fit FitOver(std::string_view programs, std::string_view program) {
+  if (!NamesAnyProgram(programs)) return Fit::Everywhere;
+  return NamesProgram(programs, program) ? Fit::Here : Fit::Elsewhere;
+}
+
 Fit FitOver(const CommandEntry& entry, std::string_view program) {
-  if (entry.PROGRAMS.empty()) return Fit::Everywhere;
-  return NamesProgram(entry.PROGRAMS, program) ? Fit::Here : Fit::Elsewhere;
+  return FitOver(entry.PROGRAMS, program);
 }
 
 bool HotKeyContested(const Quib& q, int i) {

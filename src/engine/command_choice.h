@@ -18,6 +18,8 @@ enum class Fit {
   Here,        // limited to the program in front
   Elsewhere,   // limited to other programs
 };
+// A PROGRAMS list that names no program is for every program.
+Fit FitOver(std::string_view programs, std::string_view program);
 Fit FitOver(const CommandEntry& entry, std::string_view program);
 
 bool SameHotKey(const CommandEntry& a, const CommandEntry& b);

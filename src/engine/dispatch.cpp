@@ -16,8 +16,6 @@
 namespace quib {
 namespace {
 
-constexpr std::string_view kNoActionCode = "NONE";
-
 // Disarms the engine while the confirmation box is open, and arms it again on every way out,
 // so an error raised by the launch cannot leave the engine disarmed.
 class DisarmedWhileAsking {
@@ -34,7 +32,7 @@ class DisarmedWhileAsking {
 };
 
 void RunServiceGesture(Quib& q) {
-  if (q.commands.entries[0].ACTCODE == kNoActionCode) return;
+  if (q.commands.entries[0].ACTCODE == NoActionCode) return;
   for (int k = 0; k < 8; ++k) {
     if (q.engine.TraceCode == ServiceTraces[k]) {
       RunWindowService(q, q.system.WinService[k]);

@@ -1,11 +1,6 @@
 #include "engine/trace_lookup.h"
 
 namespace quib {
-namespace {
-
-constexpr std::string_view kNoActionCode = "NONE";
-
-}  // namespace
 
 std::optional<TraceMatch> FirstCommandForTrace(TraceTable& table, std::string_view trace,
                                                std::optional<TraceMatch> after) {
@@ -15,7 +10,7 @@ std::optional<TraceMatch> FirstCommandForTrace(TraceTable& table, std::string_vi
     const std::size_t from = after && after->pass == pass ? after->command + 1 : 0;
     for (std::size_t i = from; i < table.size(); ++i) {
       const std::string_view code = table.code(i);
-      if (code == kNoActionCode) break;
+      if (code == NoActionCode) break;
       if (code != trace) continue;
       const Fit fit = table.fit(i);
       if (fit == Fit::Elsewhere && pass == Fit::Here) table.passedOver(i);

@@ -1,7 +1,7 @@
 // Which command a finished stroke starts: the first in table order whose gesture is the trace and
 // whose RUNPOS takes a stroke from the cell it began in; those limited by PROGRAMS to the program
-// in front come first, those limited to others never. The tick and the settings program's trial
-// ask alike, each over its own table.
+// in front come first, those limited to others never. The tick, the settings program's trial,
+// the palette and the check ask alike, each over its own table.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +11,9 @@
 #include "engine/command_choice.h"
 
 namespace quib {
+
+// The ACTCODE of a command no stroke starts: the scan for a trace ends at it.
+inline constexpr std::string_view NoActionCode = "NONE";
 
 // The commands in table order, as the lookup reads them.
 class TraceTable {

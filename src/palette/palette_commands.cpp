@@ -24,12 +24,10 @@ PaletteFile ReadPaletteFile(SettingsReader& reader) {
   for (int n = 0; n < table.CommandCount; ++n) {
     const std::string section = CommandSection(n);
     const CommandEntry& entry = table.entries[n];
-    // A command that types is for the window in front, which the palette itself covers: it is
-    // left out rather than started as an empty command line.
-    if (!ReadCommandField(reader, section, kSendKeys).empty()) continue;
     file.commands.push_back({n, entry.DISCRIPTION, entry.ACTCODE,
                              ReadCommandField(reader, section, kCmdLine),
-                             ReadCommandField(reader, section, kPalette), entry.PROGRAMS});
+                             ReadCommandField(reader, section, kPalette), entry.PROGRAMS,
+                             ReadCommandField(reader, section, kSendKeys)});
   }
   file.settings = {system.PRGERRMSG, derived.nutral};
   return file;

@@ -19,6 +19,7 @@ struct PaletteCommand {
   std::string commandLine;    // CMDLINE, whose icon the button shows
   std::string pages;          // PALETTE
   std::string programs = {};  // PROGRAMS as the load keeps it: empty when it names none
+  std::string sendKeys = {};  // SENDKEYS: what it types into the window the palette covers
 };
 
 // The [SYSTEM] values the palette uses, as Quib.exe's load reads them.

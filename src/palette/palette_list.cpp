@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/command_choice.h"
+#include "engine/trace_lookup.h"
 #include "palette/trace_nearness.h"
-#include "settings/program_names.h"
 
 namespace quib::palette {
 namespace {
@@ -11,21 +12,43 @@ namespace {
 // 0 for a command limited to the program in front, 1 for one for every program, 2 for one
 // limited to other programs: the order within each group.
 int Rank(const PaletteCommand& command, std::string_view front) {
-  if (command.programs.empty()) return 1;
-  return NamesProgram(command.programs, front) ? 0 : 2;
+  const Fit fit = FitOver(command.programs, front);
+  return fit == Fit::Here ? 0 : fit == Fit::Everywhere ? 1 : 2;
 }
 
+// The palette's commands as the gesture's lookup reads them, but with nothing held back: a
+// start from any cell is taken, and a NONE ends no scan.
+class PaletteTraces : public TraceTable {
+ public:
+  PaletteTraces(const std::vector<PaletteCommand>& commands, std::string_view front)
+      : commands_(commands), front_(front) {}
+  std::size_t size() override { return commands_.size(); }
+  std::string_view code(std::size_t i) override {
+    const std::string& code = commands_[i].actCode;
+    return code == NoActionCode ? std::string_view() : code;
+  }
+  bool takesStart(std::size_t) override { return true; }
+  Fit fit(std::size_t i) override { return FitOver(commands_[i].programs, front_); }
+  void passedOver(std::size_t i) override { elsewhere.push_back(i); }
+  std::vector<std::size_t> elsewhere;  // limited to other programs, in table order
+
+ private:
+  const std::vector<PaletteCommand>& commands_;
+  std::string_view front_;
+};
+
+// Every command the stroke could start, in the order the lookup would start them, then those
+// limited to other programs.
 std::vector<PaletteItem> TraceItems(const std::string& trace, std::string_view front,
                                     const std::vector<PaletteCommand>& commands) {
   std::vector<PaletteItem> items;
   if (trace.empty()) return items;
-  for (int rank = 0; rank <= 2; ++rank) {
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-      if (commands[i].actCode == trace && Rank(commands[i], front) == rank) {
-        items.push_back({i, PaletteGroup::SameTrace});
-      }
-    }
+  PaletteTraces table(commands, front);
+  for (std::optional<TraceMatch> m = FirstCommandForTrace(table, trace); m;
+       m = FirstCommandForTrace(table, trace, m)) {
+    items.push_back({m->command, PaletteGroup::SameTrace});
   }
+  for (std::size_t i : table.elsewhere) items.push_back({i, PaletteGroup::SameTrace});
   struct Near {
     int distance;
     std::size_t command;
@@ -46,10 +69,8 @@ std::vector<PaletteItem> TraceItems(const std::string& trace, std::string_view f
   return items;
 }
 
-}  // namespace
-
-std::vector<PaletteItem> PaletteItems(const PaletteRequest& request,
-                                      const std::vector<PaletteCommand>& commands) {
+std::vector<PaletteItem> ListedItems(const PaletteRequest& request,
+                                     const std::vector<PaletteCommand>& commands) {
   if (request.form == PaletteForm::Trace) {
     return TraceItems(request.trace, request.frontProgram, commands);
   }
@@ -58,6 +79,21 @@ std::vector<PaletteItem> PaletteItems(const PaletteRequest& request,
     if (request.form == PaletteForm::All || OnPage(commands[i], request.page)) {
       items.push_back({i, PaletteGroup::Listed});
     }
+  }
+  return items;
+}
+
+}  // namespace
+
+std::vector<PaletteItem> PaletteItems(const PaletteRequest& request,
+                                      const std::vector<PaletteCommand>& commands) {
+  std::vector<PaletteItem> items = ListedItems(request, commands);
+  if (request.keys == KeysReach::Nowhere) {
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [&](const PaletteItem& item) {
+                                 return !commands[item.command].sendKeys.empty();
+                               }),
+                items.end());
   }
   return items;
 }

@@ -24,6 +24,7 @@ struct PaletteItem {
 // with the trace is listed, past a NONE too and wherever its gesture may start: the user picks
 // here, so nothing is held back. Within the trace's commands and within one nearness, those
 // limited by PROGRAMS to the program in front come first and those limited to others last.
+// A command that types is left out while no window could get its keys.
 std::vector<PaletteItem> PaletteItems(const PaletteRequest& request,
                                       const std::vector<PaletteCommand>& commands);
 

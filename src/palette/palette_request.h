@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "actions/typed_keys.h"
 #include "settings/palette_pages.h"
 
 namespace quib::palette {
@@ -26,6 +27,9 @@ struct PaletteRequest {
   // PaletteForm::Trace: the program whose window was in front as the palette started, whose
   // commands by PROGRAMS come first; empty when none.
   std::string frontProgram = {};
+  // Where a typing command's keys would go: the window that was in front as the palette
+  // started, which it gives the front back to first.
+  KeysReach keys = KeysReach::Nowhere;
 };
 
 // The arguments after the program's name, blanks around them ignored; nothing for any other

@@ -11,6 +11,16 @@ inline bool IsLeadByte(unsigned char c) {
   return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
 }
 
+// The number, counted from 1 in characters as the user sees the text, of the character that
+// starts at the byte: a double-byte character counts once.
+inline std::size_t CharacterNumber(std::string_view text, std::size_t byte) {
+  std::size_t characters = 1;
+  for (std::size_t i = 0; i < byte; ++i, ++characters) {
+    if (IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < byte) ++i;
+  }
+  return characters;
+}
+
 inline char FoldAscii(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }

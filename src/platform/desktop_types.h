@@ -40,6 +40,9 @@ namespace vk {
 inline constexpr std::int32_t LButton = 0x01, RButton = 0x02, MButton = 0x04, Back = 0x08,
                               Tab = 0x09, Return = 0x0D, Shift = 0x10, Control = 0x11, Menu = 0x12,
                               Escape = 0x1B, Space = 0x20;
+// Each hand's own key, as GetAsyncKeyState and key synthesis tell them apart.
+inline constexpr std::uint8_t LShift = 0xA0, RShift = 0xA1, LControl = 0xA2, RControl = 0xA3,
+                              LMenu = 0xA4, RMenu = 0xA5, LWin = 0x5B, RWin = 0x5C;
 }  // namespace vk
 
 namespace msg {

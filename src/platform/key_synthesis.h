@@ -11,6 +11,8 @@ class KeySynthesis {
  public:
   virtual ~KeySynthesis() = default;
   virtual void KeybdEvent(std::uint8_t vk, bool up) = 0;
+  // Whether the key is down now, as the system's key state has it: keys synthesised count.
+  virtual bool KeyDown(std::uint8_t vk) = 0;
   // The layout's key for c as VkKeyScan gives it; -1 when the layout has no key for c.
   virtual std::int16_t KeyForChar(char c) = 0;
   virtual bool IsDBCSLeadByte(std::uint8_t byte) = 0;

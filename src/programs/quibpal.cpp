@@ -11,6 +11,8 @@
 #include "platform/win32/desktop.h"
 #include "platform/win32/program_name.h"
 #include "platform/win32/settings_file.h"
+#include "platform/win32/shell.h"
+#include "settings/program_names.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -47,13 +49,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (mutex) CloseHandle(mutex);
     return 1;
   }
-  // Asked before the palette's own window comes up: the window in front is still the one the
-  // gesture was drawn over.
-  if (request->form == quib::palette::PaletteForm::Trace) {
-    std::optional<quib::FrontWindow> front = quib::win32::WindowInFront(true);
-    if (front && !front->ours && !front->desktop && front->shown) {
-      request->frontProgram = front->program;
-    }
+  // Asked before the palette's own window comes up. Quib.exe's hidden window holds the front
+  // while it starts the palette; the user's window is the one it took the front from.
+  HWND target = GetForegroundWindow();
+  if (HWND handedFrom = quib::win32::ForegroundHandedFrom(target)) target = handedFrom;
+  std::optional<quib::FrontWindow> front = quib::win32::DescribeWindow(target, true);
+  if (front && !front->ours && !front->desktop && front->shown &&
+      !quib::NamesProgram(quib::OwnPrograms, front->program)) {
+    request->keys = quib::WhereKeysGo(front);
+    if (request->form == quib::palette::PaletteForm::Trace) request->frontProgram = front->program;
+  } else {
+    target = nullptr;
   }
   quib::palette::PaletteFile file;
   {
@@ -61,8 +67,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         quib::win32::SettingsFile().OpenSettings(quib::SettingsPath(folder));
     file = quib::palette::ReadPaletteFile(*reader);
   }
-  quib::palette::win32::PaletteWindow palette(folder, std::move(*request), std::move(file.commands),
-                                              file.settings);
+  quib::palette::win32::PaletteWindow palette(folder, std::move(*request), target,
+                                              std::move(file.commands), file.settings);
   if (palette.Create(instance)) {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

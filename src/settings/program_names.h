@@ -28,6 +28,9 @@ bool NamesAnyProgram(std::string_view list);
 // Whether the list names the program, comparing ASCII letters without regard to case.
 bool NamesProgram(std::string_view list, std::string_view program);
 
+// This system's three programs, as a list: no user's program.
+inline constexpr std::string_view OwnPrograms = "Quib.exe;QuibIni.exe;QuibPal.exe";
+
 // The list with the program added at its end, unless it names it already.
 std::string WithProgram(std::string_view list, std::string_view program);
 

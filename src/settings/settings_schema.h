@@ -2,7 +2,8 @@
 // settings program, quibtool and the guide alike: its kind, default, the values it accepts, its
 // rule in the load, the field that keeps it, its Japanese label, its place on the options page.
 // A new [SYSTEM] key is its row below, its field in quib/settings_state.h, its label in
-// settings/texts.def and its row in docs/settings.md (checked by a test).
+// settings/texts.def and its row in docs/settings.md (checked by a test); a new command key is
+// its row in CommandKeys, its label in settings/texts.def and its row in docs/settings.md.
 #pragma once
 
 #include <cstddef>
@@ -146,8 +147,12 @@ struct CommandKey {
   CommandField field;
   std::string_view name;
   std::string_view defaultText;
-  std::size_t byteLimit;  // the program keeps the first byteLimit bytes
-  std::string_view meaning;
+  std::size_t byteLimit;     // the program keeps the first byteLimit bytes
+  std::string_view meaning;  // English: the guide and the check
+  // Japanese, code page 932: the command page's label, with its access key, and the note it
+  // shows under the field ("" for none).
+  std::string_view label;
+  std::string_view note = {};
 };
 
 inline constexpr Choice ModeChoices[] = {
@@ -494,31 +499,40 @@ inline constexpr std::span<const SystemKey> SystemKeys = schema_detail::kSystemK
 // whole.
 inline constexpr CommandKey CommandKeys[] = {
     {CommandField::DISCRIPTION, "DISCRIPTION", text::UntitledCommand, 40,
-     "the name: icon tip, option-prompt caption, name in messages"},
+     "the name: icon tip, option-prompt caption, name in messages", key_text::Cmd_DISCRIPTION},
     {CommandField::CMDLINE, "CMDLINE", "", TextValueBytes,
-     "the program, document or folder to open"},
+     "the program, document or folder to open", key_text::Cmd_CMDLINE},
     {CommandField::DISPLAYPOS, "DISPLAYPOS", "", TextValueBytes,
-     "\"1\" to \"8\": the screen corner or edge whose right button starts it"},
-    {CommandField::ACTCODE, "ACTCODE", "NONE", 40, "the trace of the gesture that starts it"},
+     "\"1\" to \"8\": the screen corner or edge whose right button starts it",
+     key_text::Cmd_DISPLAYPOS},
+    {CommandField::ACTCODE, "ACTCODE", "NONE", 40, "the trace of the gesture that starts it",
+     key_text::Cmd_ACTCODE},
     {CommandField::TASKTRAY, "TASKTRAY", "", TextValueBytes,
-     "\"ON\": the command gets its own notification-area icon"},
-    {CommandField::HOTKEY, "HOTKEY", "", TextValueBytes, "the hot key, such as Ctrl+Alt+N"},
+     "\"ON\": the command gets its own notification-area icon", key_text::Cmd_TASKTRAY},
+    {CommandField::HOTKEY, "HOTKEY", "", TextValueBytes, "the hot key, such as Ctrl+Alt+N",
+     key_text::Cmd_HOTKEY},
     {CommandField::CMDSHOW, "CMDSHOW", "", TextValueBytes,
-     "SW_SHOW, SW_SHOWMAXIMIZED or SW_SHOWMINIMIZED; anything else is SW_SHOW"},
-    {CommandField::OPTION, "OPTION", "", TextValueBytes, "the parameters passed to the program"},
+     "SW_SHOW, SW_SHOWMAXIMIZED or SW_SHOWMINIMIZED; anything else is SW_SHOW",
+     key_text::Cmd_CMDSHOW},
+    {CommandField::OPTION, "OPTION", "", TextValueBytes, "the parameters passed to the program",
+     key_text::Cmd_OPTION},
     {CommandField::WORKDIR, "WORKDIR", "", TextValueBytes,
-     "the working folder; empty keeps the current one"},
+     "the working folder; empty keeps the current one", key_text::Cmd_WORKDIR},
     {CommandField::RUNPOS, "RUNPOS", "000000000", TextValueBytes,
-     "nine cells of the screen, row by row: \"0\" refuses gestures that start there"},
+     "nine cells of the screen, row by row: \"0\" refuses gestures that start there",
+     key_text::Cmd_RUNPOS},
     // Read by the palette program alone.
     {CommandField::PALETTE, "PALETTE", "", TextValueBytes,
-     "the palette pages \"1\" to \"8\" that list it, as digits"},
+     "the palette pages \"1\" to \"8\" that list it, as digits", key_text::Cmd_PALETTE,
+     key_text::CmdNote_PALETTE},
     {CommandField::PROGRAMS, "PROGRAMS", "", TextValueBytes,
      "program file names separated by \";\": it starts only while one of them is in front, and "
-     "there wins over a command without the key that has the same trigger"},
+     "there wins over a command without the key that has the same trigger",
+     key_text::Cmd_PROGRAMS},
     {CommandField::SENDKEYS, "SENDKEYS", "", TextValueBytes,
      "keys typed into the window in front, as {LEFT}, % Alt, ^ Ctrl, + Shift write them; the "
-     "command then starts nothing"},
+     "command then starts nothing",
+     key_text::Cmd_SENDKEYS},
 };
 
 constexpr bool CommandKeysInFieldOrder() {
@@ -528,6 +542,15 @@ constexpr bool CommandKeysInFieldOrder() {
   return true;
 }
 static_assert(CommandKeysInFieldOrder(), "CommandKeys follow CommandField");
+
+constexpr bool CommandKeysAreLabelled() {
+  for (const CommandKey& key : CommandKeys) {
+    if (!schema_detail::Japanese(key.label)) return false;
+    if (!key.note.empty() && !schema_detail::Japanese(key.note)) return false;
+  }
+  return true;
+}
+static_assert(CommandKeysAreLabelled(), "a command key lacks its Japanese label");
 
 // The key of that name (without regard to case), or nullptr.
 const SystemKey* FindSystemKey(std::string_view name);

@@ -354,6 +354,65 @@ TEST(CheckRules, UnderModeOneAShadowedGestureStillStartsAfterCancel) {
             "\"b\" starts by gesture \"lr\" after Cancel in CMD0's question");
 }
 
+// A trace is looked up cell by cell, as the dispatcher looks it up: earlier commands that take
+// every cell of a later one between them hide it as one that takes them all would, and a
+// command hidden over one of its programs still starts over the others.
+TEST(CheckRules, AGestureHiddenCellByCellOrOverOneProgramIsSaidSo) {
+  auto command = [](int n, const std::string& runpos, const std::string& programs) {
+    return "[CMD" + std::to_string(n) + "]\r\nDISCRIPTION=c\r\nACTCODE=lr\r\nRUNPOS=" + runpos +
+           "\r\nPROGRAMS=" + programs + "\r\n";
+  };
+  struct Case {
+    std::string ini;
+    std::vector<std::string> cmd2;  // CMD2's findings
+  };
+  const Case cases[] = {
+      {command(0, "111100000", "") + command(1, "000011111", "") + command(2, "111111111", ""),
+       {"actcode-shadowed: CMD0 (cells 1,2,3,4) and CMD1 (cells 5,6,7,8,9) have the same trace "
+        "\"lr\" and between them accept every cell this one does, so this never starts by "
+        "gesture",
+        "command: \"c\": nothing starts it"}},
+      {"[SYSTEM]\r\nMODE=1\r\n" + command(0, "111100000", "") + command(1, "000011111", "") +
+           command(2, "000010001", ""),
+       {"actcode-after-cancel: CMD1 has the same trace \"lr\" and accepts every cell this one "
+        "does: with MODE 1 this starts only after Cancel in CMD1's question",
+        "command: \"c\" starts by gesture \"lr\" after Cancel in CMD1's question"}},
+      {"[SYSTEM]\r\nMODE=1\r\n" + command(0, "111100000", "") + command(1, "000011111", "") +
+           command(2, "000110000", ""),
+       {"actcode-after-cancel: CMD0 (cell 4) and CMD1 (cell 5) have the same trace \"lr\" and "
+        "between them accept every cell this one does: with MODE 1 this starts only after "
+        "Cancel in CMD0's or CMD1's question",
+        "command: \"c\" starts by gesture \"lr\" after Cancel in CMD0's or CMD1's question"}},
+      {command(0, "111100000", "") + command(1, "000011110", "") + command(2, "111111111", ""),
+       {"command: \"c\" starts by gesture \"lr\""}},
+      {command(0, "111100000", "a.exe") + command(1, "000011111", "A.EXE") +
+           command(2, "111111111", "b.exe;a.exe"),
+       {"programs-same-trigger: CMD0 (cells 1,2,3,4) and CMD1 (cells 5,6,7,8,9) are also "
+        "limited to \"a.exe\" and have the same trace \"lr\", between them from every cell this "
+        "one accepts: over it this never starts by gesture",
+        "command: \"c\" starts by gesture \"lr\" while \"b.exe;a.exe\" is in front"}},
+      {command(0, "111111111", "") + command(1, "111111111", "a.exe") +
+           command(2, "111111111", "a.exe;b.exe"),
+       {"programs-same-trigger: CMD1 is also limited to \"a.exe\" and has the same trace \"lr\" "
+        "from every cell this one accepts: over it this never starts by gesture",
+        "command: \"c\" starts by gesture \"lr\" while \"a.exe;b.exe\" is in front"}},
+      {command(0, "111100000", "b.exe") + command(1, "000011111", "b.exe") +
+           command(2, "111111111", "a.exe;b.exe"),
+       {"programs-same-trigger: CMD0 (cells 1,2,3,4) and CMD1 (cells 5,6,7,8,9) are also "
+        "limited to \"b.exe\" and have the same trace \"lr\", between them from every cell this "
+        "one accepts: over it this never starts by gesture",
+        "command: \"c\" starts by gesture \"lr\" while \"a.exe;b.exe\" is in front"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ini);
+    std::vector<std::string> cmd2;
+    for (const Finding& f : test::Check(c.ini)) {
+      if (f.section == "CMD2") cmd2.push_back(f.code + ": " + f.message);
+    }
+    EXPECT_EQ(cmd2, c.cmd2);
+  }
+}
+
 TEST(CheckRules, TheCleanExampleHasNoProblem) {
   auto example = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
                  "examples" / "Quib.Ini";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/portable/program_name_cache.h"
+#include "platform/sim/sim_program_names.h"
 #include "support/sjis.h"
 
 namespace quib::editor {
@@ -26,15 +28,15 @@ TEST(StartSummary, EachWayOfStartingInJapaneseAndTheOnesSwitchedOffMarked) {
        "パレットのページ 1,3"},
       {"over the programs it is limited to", "",
        "HOTKEY=Ctrl+F10\r\nPROGRAMS=excel.exe; calc.exe\r\n",
-       "excel.exe、calc.exe の上で ホットキー Ctrl+F10"},
+       "Microsoft Excel、calc.exeの上で ホットキー Ctrl+F10"},
       {"over the first three of many", "",
        "HOTKEY=Ctrl+F10\r\nPROGRAMS=a.exe;b.exe;;c.exe;d.exe\r\n",
-       "a.exe、b.exe、c.exe ほか の上で ホットキー Ctrl+F10"},
+       "a.exe、b.exe、c.exe ほかの上で ホットキー Ctrl+F10"},
       {"a list that names none is for every program", "", "HOTKEY=Ctrl+F10\r\nPROGRAMS= ; \r\n",
        "ホットキー Ctrl+F10"},
       {"keys spelled as the caps say them", "",
        "ACTCODE=rl\r\nRUNPOS=111111111\r\nPROGRAMS=notepad.exe\r\nSENDKEYS=%{LEFT}\r\n",
-       "notepad.exe の上で ジェスチャー rl で Alt+← を送る"},
+       "メモ帳の上で ジェスチャー rl で Alt+← を送る"},
       {"a modifier and a letter", "", "HOTKEY=Ctrl+F10\r\nSENDKEYS=^w\r\n",
        "ホットキー Ctrl+F10 で Ctrl+W を送る"},
       {"more than one key, as written", "", "HOTKEY=Ctrl+F10\r\nSENDKEYS=%{LEFT}{F5}\r\n",
@@ -42,11 +44,30 @@ TEST(StartSummary, EachWayOfStartingInJapaneseAndTheOnesSwitchedOffMarked) {
       {"NONE, an empty gesture and a position out of range", "",
        "ACTCODE=NONE\r\nDISPLAYPOS=9\r\nTASKTRAY=on\r\n", "起動する方法がありません"},
   };
+  // A program is named by its description where it gives one, else by its file name.
+  sim::SimProgramNames programs(
+      {{"notepad.exe", test::Sjis("メモ帳")}, {"EXCEL.EXE", "Microsoft Excel"}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SettingsModel model("[SYSTEM]\r\n" + c.system + "[CMD0]\r\nDISCRIPTION=x\r\n" + c.command);
-    EXPECT_EQ(StartSummary(model, 0), test::Sjis(c.summary));
+    EXPECT_EQ(StartSummary(model, 0, programs), test::Sjis(c.summary));
   }
+}
+
+// The list is drawn anew with every edit: each program is looked up once, whatever the case of
+// its name.
+TEST(StartSummary, EachProgramIsLookedUpOnceHoweverOftenTheSummaryIsDrawn) {
+  sim::SimProgramNames programs({{"notepad.exe", test::Sjis("メモ帳")}});
+  ProgramNameCache cache(programs);
+  SettingsModel model(
+      "[CMD0]\r\nDISCRIPTION=x\r\nHOTKEY=Ctrl+F10\r\nPROGRAMS=notepad.exe;calc.exe\r\n"
+      "[CMD1]\r\nDISCRIPTION=y\r\nHOTKEY=Ctrl+F11\r\nPROGRAMS=NOTEPAD.EXE\r\n");
+  for (int redraw = 0; redraw < 3; ++redraw) {
+    EXPECT_EQ(StartSummary(model, 0, cache),
+              test::Sjis("メモ帳、calc.exeの上で ホットキー Ctrl+F10"));
+    EXPECT_EQ(StartSummary(model, 1, cache), test::Sjis("メモ帳の上で ホットキー Ctrl+F11"));
+  }
+  EXPECT_EQ(programs.asks(), 2);
 }
 
 TEST(StartSummary, TheTraceSpelledAsQuadrantsTellsLFromI) {

@@ -6,6 +6,7 @@
 #include "actions/key_log.h"
 #include "engine/engine_fixture.h"
 #include "settings/system_settings.h"
+#include "settings/texts.h"
 #include "support/sjis.h"
 
 namespace quib::test {
@@ -59,25 +60,25 @@ TEST_F(TypedKeys, ASequenceReachesTheWindowAsWrittenWhateverTheChordHolds) {
   const Case cases[] = {
       {"%{LEFT}",
        {Shift, Control},
-       {"up 16", "up 17", "down 18", "down 37", "up 37", "up 18", "down 17", "down 16"}},
+       {"up 160", "up 162", "down 18", "down 37", "up 37", "up 18", "down 162", "down 160"}},
       {"%{LEFT}",
        {Control, Menu},
-       {"down 232", "up 232", "up 17", "up 18", "down 18", "down 37", "up 37", "up 18", "down 18",
-        "down 17", "down 232", "up 232"}},
+       {"down 232", "up 232", "up 162", "up 164", "down 18", "down 37", "up 37", "up 18",
+        "down 164", "down 162", "down 232", "up 232"}},
       {"^w", {}, {"down 17", "down 87", "up 87", "up 17"}},
       {"+(ab)",
        {LeftWindows},
        {"down 232", "up 232", "up 91", "down 16", "down 65", "up 65", "down 66", "up 66", "up 16",
         "down 91", "down 232", "up 232"}},
       {"{LEFT 3}", {}, {"down 37", "up 37", "down 37", "up 37", "down 37", "up 37"}},
-      {"", {Shift}, {"up 16", "down 16"}},
+      {"", {Shift}, {"up 160", "down 160"}},
   };
   Front("notepad.exe");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sequence);
     for (std::int32_t key : c.held) sim.SetKey(key, true);
     sim.ClearEvents();
-    TypeWithChordLetGo(sim, sim, c.sequence);
+    TypeWithChordLetGo(sim, c.sequence);
     EXPECT_EQ(KeyLog(sim), c.keys);
     for (std::int32_t key : {Shift, Control, Menu, LeftWindows}) {
       const bool held = std::find(c.held.begin(), c.held.end(), key) != c.held.end();
@@ -87,11 +88,64 @@ TEST_F(TypedKeys, ASequenceReachesTheWindowAsWrittenWhateverTheChordHolds) {
   }
 }
 
+// Each hand's own key is let go and pressed again, the right-hand ones too: the generic Ctrl
+// let go would leave a chord held with the right-hand Ctrl down for the window. The keys of a
+// Japanese keyboard's input method are never among them.
+TEST_F(TypedKeys, EachHandsModifierHeldIsLetGoAndHeldAgain) {
+  struct Case {
+    std::vector<std::uint8_t> held;
+    bool opensMenu;
+  };
+  const Case cases[] = {
+      {{vk::LShift}, false},
+      {{vk::RShift}, false},
+      {{vk::LControl}, false},
+      {{vk::RControl}, false},
+      {{vk::LMenu}, true},
+      {{vk::RMenu}, true},
+      {{vk::LWin}, true},
+      {{vk::RWin}, true},
+      {{vk::RShift, vk::RControl}, false},  // a stroke's chord held with the right hand
+      {{vk::LControl, vk::RControl}, false},
+  };
+  constexpr std::uint8_t kJapaneseInputKeys[] = {0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1C,
+                                                 0x1D, 0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5};
+  Front("notepad.exe");
+  for (const Case& c : cases) {
+    SCOPED_TRACE("held " + std::to_string(c.held.front()) + (c.held.size() > 1 ? " and more" : ""));
+    for (std::uint8_t key : c.held) sim.SetKey(key, true);
+    sim.ClearEvents();
+    TypeWithChordLetGo(sim, "{LEFT}");
+    Log expected;
+    if (c.opensMenu) expected = {"down 232", "up 232"};
+    for (std::uint8_t key : c.held) expected.push_back("up " + std::to_string(key));
+    expected.insert(expected.end(), {"down 37", "up 37"});
+    for (auto key = c.held.rbegin(); key != c.held.rend(); ++key) {
+      expected.push_back("down " + std::to_string(*key));
+    }
+    if (c.opensMenu) expected.insert(expected.end(), {"down 232", "up 232"});
+    const Log log = KeyLog(sim);
+    EXPECT_EQ(log, expected);
+    for (const std::string& line : log) {
+      const int key = std::stoi(line.substr(line.find(' ') + 1));
+      EXPECT_EQ(std::count(std::begin(kJapaneseInputKeys), std::end(kJapaneseInputKeys), key), 0)
+          << "sent " << key;
+    }
+    for (std::uint8_t key : {vk::LShift, vk::RShift, vk::LControl, vk::RControl, vk::LMenu,
+                             vk::RMenu, vk::LWin, vk::RWin}) {
+      const bool held = std::find(c.held.begin(), c.held.end(), key) != c.held.end();
+      EXPECT_EQ(sim.KeyDown(key), held) << "key " << int{key} << " after";
+    }
+    for (std::uint8_t key : c.held) sim.SetKey(key, false);
+    for (std::int32_t key : {Shift, Control, Menu}) EXPECT_FALSE(sim.KeyDown(key));
+  }
+}
+
 TEST_F(TypedKeys, EachTriggerTypesIntoTheProgramInFrontAndStartsNothing) {
   Load("%{LEFT}");
   Front("browser.exe");
-  EXPECT_EQ(PressHotKey(), (Log{"down 232", "up 232", "up 17", "up 18", "down 18", "down 37",
-                                "up 37", "up 18", "down 18", "down 17", "down 232", "up 232"}));
+  EXPECT_EQ(PressHotKey(), (Log{"down 232", "up 232", "up 162", "up 164", "down 18", "down 37",
+                                "up 37", "up 18", "down 164", "down 162", "down 232", "up 232"}));
   EXPECT_TRUE(Started().empty());
 
   const Log altLeft{"down 18", "down 37", "up 37", "up 18"};
@@ -99,7 +153,7 @@ TEST_F(TypedKeys, EachTriggerTypesIntoTheProgramInFrontAndStartsNothing) {
   Gesture({Shift, Control}, Line({300, 300}, {600, 300}));
   Log typed;
   for (const std::string& line : KeyLog(sim)) {
-    if (line != "down 16" && line != "down 17" && line != "up 16" && line != "up 17") {
+    if (line != "up 160" && line != "up 162" && line != "down 162" && line != "down 160") {
       typed.push_back(line);
     }
   }
@@ -158,20 +212,31 @@ TEST_F(TypedKeys, ModeOneAsksFirstAndCancelTypesNothing) {
   EXPECT_TRUE(Started().empty());
 }
 
-TEST_F(TypedKeys, WithThePaletteForEveryGestureATypingCommandTypesAtOnce) {
+// MODE 3 hands every gesture to the palette, which types what the user picks there; a hot key
+// still types at once.
+TEST_F(TypedKeys, WithThePaletteForEveryGestureAStrokeOpensItAndAHotKeyTypes) {
   Load("%{LEFT}");
   q.system.MODE = mode::ToPalette;
   Front("browser.exe");
   Gesture({Shift, Control}, Line({300, 300}, {600, 300}));
-  Log log = KeyLog(sim);
-  const Log altLeft{"down 18", "down 37", "up 37", "up 18"};
-  EXPECT_NE(std::search(log.begin(), log.end(), altLeft.begin(), altLeft.end()), log.end());
-  EXPECT_TRUE(EventsOf<sim::ShellExecuteEvent>(sim).empty()) << "no palette";
+  for (const std::string& line : KeyLog(sim)) {
+    EXPECT_TRUE(line == "down 16" || line == "down 17" || line == "up 16" || line == "up 17")
+        << "typed " << line;
+  }
+  const auto starts = EventsOf<sim::ShellExecuteEvent>(sim);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].file, folder.path() + "QuibPal.exe");
+  EXPECT_EQ(starts[0].params, "A lr");
+  sim.ClearEvents();
+  EXPECT_FALSE(PressHotKey().empty());
+  EXPECT_TRUE(EventsOf<sim::ShellExecuteEvent>(sim).empty());
 }
 
 // Windows drops keys to an elevated window silently: the user hears of it once, in a box, and
-// only where start failures are said.
+// only where start failures are said; the box names that switch as the options page shows it.
 TEST_F(TypedKeys, AnElevatedWindowInFrontIsSaidOnceAndGetsNoKeys) {
+  const std::string_view meaning = key_text::Sys_PRGERRMSG;
+  const std::string switchLabel(meaning.substr(meaning.find(": ") + 2));
   for (std::uint8_t said : {0, 1}) {
     SCOPED_TRACE(said ? "PRGERRMSG=1" : "PRGERRMSG=0");
     Load("%{LEFT}");
@@ -183,12 +248,28 @@ TEST_F(TypedKeys, AnElevatedWindowInFrontIsSaidOnceAndGetsNoKeys) {
     if (said) {
       EXPECT_EQ(boxes[0].text.rfind("\"back\"", 0), 0u) << boxes[0].text;
       EXPECT_NE(boxes[0].text.find(test::Sjis("管理者として実行")), std::string::npos);
+      EXPECT_NE(boxes[0].text.find(switchLabel), std::string::npos) << boxes[0].text;
     }
     EXPECT_TRUE(PressHotKey().empty());
     EXPECT_TRUE(EventsOf<sim::MessageBoxEvent>(sim).empty()) << "said once";
     Front("notepad.exe");
     EXPECT_FALSE(PressHotKey().empty()) << "a window at our level gets its keys";
   }
+}
+
+// The option mode asks for a program's parameters; keys to type take none, so nothing asks.
+TEST_F(TypedKeys, TheOptionModeDoesNotAskBeforeKeysAreTyped) {
+  Load("%{LEFT}", "[CMD1]\r\nDISCRIPTION=memo\r\nCMDLINE=notepad.exe\r\nHOTKEY=Ctrl+Alt+N\r\n");
+  q.system.RUNOPTION = 1;
+  q.engine.OptionPromptMode = 1;
+  Front("browser.exe");
+  const Log typed = PressHotKey();
+  EXPECT_NE(std::find(typed.begin(), typed.end(), "down 37"), typed.end()) << "Left typed";
+  EXPECT_TRUE(EventsOf<sim::InputQueryEvent>(sim).empty());
+  Hold({Control, Menu, 'N'});
+  sim.ClearEvents();
+  Tick();
+  EXPECT_EQ(EventsOf<sim::InputQueryEvent>(sim).size(), 1u) << "a program's start still asks";
 }
 
 // The table ends at the first section with neither DISCRIPTION nor CMDLINE, as every reader of

@@ -8,6 +8,7 @@
 #include "palette/palette_commands.h"
 #include "palette/palette_list.h"
 #include "palette/palette_request.h"
+#include "palette/palette_typing.h"
 #include "palette/trace_nearness.h"
 #include "platform/settings_store.h"
 #include "support/sjis.h"
@@ -205,18 +206,91 @@ TEST(PaletteCommands, EndWhereTheTableEndsWithItsDefaultsAndCuts) {
   EXPECT_EQ(commands[2].programs, "");
 }
 
-// A typing command is for the window the palette covers: it is not listed, the ones after it are.
-TEST(PaletteCommands, LeaveOutACommandThatTypes) {
+// A typing command is listed wherever a command that starts would be, but only while the
+// window the palette covers could get its keys: none goes to the desktop or to our windows.
+TEST(PaletteCommands, ACommandThatTypesIsListedOnlyWhileAWindowCouldGetItsKeys) {
   MapReader reader({
       {"CMD0/DISCRIPTION", "back"},
+      {"CMD0/ACTCODE", "rl"},
       {"CMD0/SENDKEYS", "%{LEFT}"},
       {"CMD0/PALETTE", "1"},
       {"CMD1/DISCRIPTION", "memo"},
+      {"CMD1/ACTCODE", "rl"},
       {"CMD1/CMDLINE", "notepad.exe"},
+      {"CMD1/PALETTE", "1"},
+      {"CMD2/DISCRIPTION", "forward"},
+      {"CMD2/ACTCODE", "rlR"},
+      {"CMD2/SENDKEYS", "%{RIGHT}"},
   });
-  std::vector<PaletteCommand> commands = ReadPaletteFile(reader).commands;
-  ASSERT_EQ(commands.size(), 1u);
-  EXPECT_EQ(commands[0].index, 1);
+  const std::vector<PaletteCommand> commands = ReadPaletteFile(reader).commands;
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].sendKeys, "%{LEFT}");
+  EXPECT_EQ(commands[1].sendKeys, "");
+  struct Case {
+    PaletteRequest request;
+    std::vector<std::size_t> withWindow, withoutWindow;
+  };
+  const Case cases[] = {
+      {{PaletteForm::All, 0, ""}, {0, 1, 2}, {1}},
+      {{PaletteForm::Page, 1, ""}, {0, 1}, {1}},
+      {{PaletteForm::Trace, 0, "rl"}, {0, 1, 2}, {1}},  // "rlR" is near
+      {{PaletteForm::Trace, 0, "rlR"}, {2, 0, 1}, {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("form " + std::to_string(static_cast<int>(c.request.form)) + " " +
+                 c.request.trace);
+    for (KeysReach keys : {KeysReach::Window, KeysReach::Refused, KeysReach::Nowhere}) {
+      PaletteRequest request = c.request;
+      request.keys = keys;
+      std::vector<std::size_t> shown;
+      for (const PaletteItem& item : PaletteItems(request, commands)) {
+        shown.push_back(item.command);
+      }
+      // An elevated window is listed too: picking says why it gets no keys.
+      EXPECT_EQ(shown, keys == KeysReach::Nowhere ? c.withoutWindow : c.withWindow);
+    }
+  }
+}
+
+// The palette waits for the key that picked to come up, then gives the front back, and types
+// only into the window once it has it: a key's repeats or a slow window never send the keys
+// elsewhere.
+TEST(TypingHandOver, TypesOnlyOnceTheKeyIsUpAndTheWindowIsInFront) {
+  using Step = TypingHandOver::Step;
+  using Look = TypingHandOver::Look;
+  struct Case {
+    const char* name;
+    std::vector<std::pair<Look, Step>> looks;
+  };
+  const Case cases[] = {
+      {"picked by a click",
+       {{{0, false, true, false}, Step::GiveFront}, {{10, false, true, true}, Step::Type}}},
+      {"the key held a moment",
+       {{{0, true, true, false}, Step::Wait},
+        {{300, true, true, false}, Step::Wait},
+        {{310, false, true, false}, Step::GiveFront},
+        {{320, false, true, false}, Step::Wait},
+        {{330, false, true, true}, Step::Type}}},
+      {"the key held on purpose",
+       {{{PickKeyWaitMs - 10, true, true, false}, Step::Wait},
+        {{PickKeyWaitMs, true, true, false}, Step::GiveFront},
+        {{PickKeyWaitMs + 10, true, true, true}, Step::Type}}},
+      {"the window never takes the front",
+       {{{0, false, true, false}, Step::GiveFront},
+        {{FrontWaitMs - 10, false, true, false}, Step::Wait},
+        {{FrontWaitMs, false, true, false}, Step::GiveUp}}},
+      {"the window closed while the key was held",
+       {{{0, true, true, false}, Step::Wait}, {{10, false, false, false}, Step::GiveUp}}},
+      {"the window closed as it got the front",
+       {{{0, false, true, false}, Step::GiveFront}, {{10, false, false, true}, Step::GiveUp}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TypingHandOver handOver;
+    for (const auto& [look, step] : c.looks) {
+      EXPECT_EQ(handOver.Next(look), step) << "at " << look.sincePick << " ms";
+    }
+  }
 }
 
 // The values Quib.exe's load gives, a stop of its start-up included: the commands still list,

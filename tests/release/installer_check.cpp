@@ -315,6 +315,7 @@ TEST_F(Installer, InstallsRunsEndsAndUninstallsLeavingTheSettings) {
                                         L"images\\quibini-options.png",
                                         L"images\\quibini-programs.png",
                                         L"images\\quibini-system.png",
+                                        L"images\\quibini-typing.png",
                                         L"images\\trace-1.png",
                                         L"images\\trace-2.png",
                                         L"images\\trace-3.png",

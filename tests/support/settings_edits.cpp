@@ -8,6 +8,7 @@
 #include "editor/settings_merge.h"
 #include "editor/settings_model.h"
 #include "editor/settings_read.h"
+#include "editor/typing_choice.h"
 #include "platform/cp932.h"
 #include "platform/portable/posix_files.h"
 #include "platform/portable/settings_document.h"
@@ -44,7 +45,9 @@ const std::string kValues[] = {"",
                                "\xB6\xC5",
                                " ",
                                "\"",
-                               "C:\\Program Files\\x.exe"};
+                               "C:\\Program Files\\x.exe",
+                               "%{LEFT}",
+                               "+^{TAB}"};
 const std::string kSystemValues[] = {"0", "1", "2", "3", "256", "-1", "abc", "", " 5 ", "65535"};
 
 std::string Value(Choices& c) {
@@ -398,10 +401,16 @@ std::string SaveOverChanged(SettingsModel& model, std::string& disk, OpenedFile&
     return "over a changed file, " + kept;
   }
   SettingsModel result(*merged);
-  // Equal commands of the file as opened have nothing but their places to tell them apart.
+  // Equal commands of the file as opened have nothing but their places to tell them apart: the
+  // loaded ones, and the hidden sections the window woke.
   std::vector<std::string> openedRows;
   for (std::size_t i = 0; i < other.loadedCount(); ++i)
     openedRows.push_back(Row(ReadCommand(model.document(), i)));
+  for (std::size_t p = 0; p < model.commandCount(); ++p) {
+    const std::optional<std::size_t> id = model.OpenedAs(p);
+    if (id && *id >= other.loadedCount())
+      openedRows.push_back(Row(ReadCommand(model.document(), *id)));
+  }
   std::sort(openedRows.begin(), openedRows.end());
   bool distinct = std::adjacent_find(openedRows.begin(), openedRows.end()) == openedRows.end();
   // Nor has a command the other program changed past its description and its command line.
@@ -460,9 +469,12 @@ std::string EditSession(const std::string& file, Choices& c) {
   for (int step = 0; step < kMaxSteps && !c.empty(); ++step) {
     const std::size_t count = model.commandCount();
     std::string failure;
-    switch (c.Below(12)) {
+    switch (c.Below(13)) {
       case 0:
         model.Add();
+        break;
+      case 12:  // the command page's choice; the keys follow as an edit of their own
+        if (count > 0) ChooseTyping(model, c.Below(count), c.Below(2) == 0, u"no keys");
         break;
       case 1: {
         Command dropped;

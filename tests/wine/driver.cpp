@@ -3,6 +3,8 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <fstream>
+
 namespace quib::wine {
 namespace {
 
@@ -444,6 +446,51 @@ COLORREF Screenshot::At(int x, int y) const {
 HWND FindVisibleWindow(const wchar_t* caption) {
   HWND window = FindWindowW(nullptr, caption);
   return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+ProbeInFront::ProbeInFront(const Installation& at, const wchar_t* arguments,
+                           const std::string& exe) {
+  std::wstring probe = Wide(at.folder() + exe);
+  std::wstring commandLine = L"\"" + probe + L"\" " + arguments;
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  CreateProcessW(probe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                 &startup, &info_);
+  WaitFor([&] { return (window_ = FindVisibleWindow(L"Quib Probe Window")) != nullptr; });
+  SetForegroundWindow(window_);
+  WaitFor([&] { return GetForegroundWindow() == window_; });
+}
+
+ProbeInFront::~ProbeInFront() {
+  TerminateProcess(info_.hProcess, 1);
+  WaitForSingleObject(info_.hProcess, 5000);
+  CloseHandle(info_.hThread);
+  CloseHandle(info_.hProcess);
+}
+
+std::vector<std::string> ProbeKeys(const Installation& at) {
+  std::ifstream in(at.folder() + "probe-keys.txt");
+  std::vector<std::string> keys;
+  for (std::string line; std::getline(in, line);) {
+    if (line != "down 16" && line != "up 16" && line != "down 17" && line != "up 17") {
+      keys.push_back(line);
+    }
+  }
+  return keys;
+}
+
+bool StrokeOverTheProbe() {
+  const POINT from{150, 200}, to{450, 200};
+  SetCursorPos(from.x, from.y);
+  Sleep(50);
+  if (!XServerKeys("keydown shift ctrl")) return false;
+  KeyDown(VK_SHIFT);
+  KeyDown(VK_CONTROL);
+  Sleep(60);
+  Stroke(from, to);
+  KeyUp(VK_CONTROL);
+  KeyUp(VK_SHIFT);
+  return XServerKeys("keyup ctrl shift");
 }
 
 bool BringToFront(HWND window) {

@@ -51,6 +51,31 @@ class Installation {
   std::string folder_;
 };
 
+// The probe's window, in front, as the program the user works in; with L"--keys" it logs the key
+// messages it gets. exe: the probe's copy to run (the installation's QuibIni.exe is one too).
+class ProbeInFront {
+ public:
+  explicit ProbeInFront(const Installation& at, const wchar_t* arguments = L"--window",
+                        const std::string& exe = "probe.exe");
+  ~ProbeInFront();
+  ProbeInFront(const ProbeInFront&) = delete;
+  ProbeInFront& operator=(const ProbeInFront&) = delete;
+  HWND window() const { return window_; }
+
+ private:
+  PROCESS_INFORMATION info_ = {};
+  HWND window_ = nullptr;
+};
+
+// What the probe's window heard of the keys, Shift and Ctrl themselves left out (a stroke's
+// chord): "down 18", "down 37 +alt", ...
+std::vector<std::string> ProbeKeys(const Installation& at);
+
+// A stroke to the right over the probe's window with Shift and Ctrl, the chord held in the X
+// server too: Wine reads the modifiers anew from it as the pointer moves over a window of another
+// program. False when no one held the keys in the X server.
+bool StrokeOverTheProbe();
+
 // One running Quib.exe.
 class QuibProcess {
  public:

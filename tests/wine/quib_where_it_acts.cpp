@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 
 #include "driver.h"
@@ -74,49 +73,6 @@ TEST_F(QuietInFront, AListedProgramInFrontKeepsEveryTriggerQuiet) {
   EXPECT_EQ(at_.ProbeRecords().size(), 0u) << at_.ProbeLog();
 }
 
-// The probe's window, in front, as the program the user works in.
-class ProbeInFront {
- public:
-  explicit ProbeInFront(const Installation& at, const wchar_t* arguments = L"--window") {
-    std::wstring probe = Wide(at.folder() + "probe.exe");
-    std::wstring commandLine = L"\"" + probe + L"\" " + arguments;
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    CreateProcessW(probe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                   &startup, &info_);
-    WaitFor([&] { return (window_ = FindVisibleWindow(L"Quib Probe Window")) != nullptr; });
-    SetForegroundWindow(window_);
-    WaitFor([&] { return GetForegroundWindow() == window_; });
-  }
-  ~ProbeInFront() {
-    TerminateProcess(info_.hProcess, 1);
-    WaitForSingleObject(info_.hProcess, 5000);
-    CloseHandle(info_.hThread);
-    CloseHandle(info_.hProcess);
-  }
-  HWND window() const { return window_; }
-
- private:
-  PROCESS_INFORMATION info_ = {};
-  HWND window_ = nullptr;
-};
-
-// A stroke to the right over the probe's window, the chord held in the X server too: Wine reads
-// the modifiers anew from it as the pointer moves over a window of another program.
-void StrokeOverTheProbe() {
-  const POINT from{150, 200}, to{450, 200};
-  SetCursorPos(from.x, from.y);
-  Sleep(50);
-  ASSERT_TRUE(XServerKeys("keydown shift ctrl"));
-  KeyDown(VK_SHIFT);
-  KeyDown(VK_CONTROL);
-  Sleep(60);
-  Stroke(from, to);
-  KeyUp(VK_CONTROL);
-  KeyUp(VK_SHIFT);
-  ASSERT_TRUE(XServerKeys("keyup ctrl shift"));
-}
-
 // Pressed in the X server: with another program's window focused, Wine takes the modifiers'
 // state from the X server, which never saw keys sent with SendInput.
 void HotKeyInTheXServer() {
@@ -152,7 +108,7 @@ TEST(ProgramCommands, OneHotKeyAndOneStrokeStartTheCommandOfTheProgramInFront) {
     // probe started here shows none and leaves it there. A click brings the user's window back.
     SetForegroundWindow(probe.window());
     ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == probe.window(); }));
-    StrokeOverTheProbe();
+    ASSERT_TRUE(StrokeOverTheProbe());
     ASSERT_TRUE(WaitFor([&] { return starts().size() == 2; })) << at.ProbeLog();
     Sleep(600);
     EXPECT_EQ(starts(), (std::vector<std::string>{"over-probe", "over-probe"})) << at.ProbeLog();
@@ -170,18 +126,6 @@ TEST(ProgramCommands, OneHotKeyAndOneStrokeStartTheCommandOfTheProgramInFront) {
       << at.ProbeLog();
 }
 
-// What the probe's window heard of the keys, the chord's own Shift and Ctrl left out.
-std::vector<std::string> ProbeKeys(const Installation& at) {
-  std::ifstream in(at.folder() + "probe-keys.txt");
-  std::vector<std::string> keys;
-  for (std::string line; std::getline(in, line);) {
-    if (line != "down 16" && line != "up 16" && line != "down 17" && line != "up 17") {
-      keys.push_back(line);
-    }
-  }
-  return keys;
-}
-
 // A command that types: the stroke's Shift and Ctrl are let go before Alt+Left, so the window
 // gets Alt+Left alone, and nothing starts.
 TEST(TypingCommands, AStrokeOverTheProbeTypesExactlyAltLeft) {
@@ -191,7 +135,7 @@ TEST(TypingCommands, AStrokeOverTheProbeTypesExactlyAltLeft) {
   QuibProcess quib(at);
   ProbeInFront probe(at, L"--keys");
   ASSERT_EQ(GetForegroundWindow(), probe.window());
-  StrokeOverTheProbe();
+  ASSERT_TRUE(StrokeOverTheProbe());
   const std::vector<std::string> altLeft{"down 18", "down 37 +alt", "up 37 +alt", "up 18"};
   WaitFor([&] { return ProbeKeys(at).size() >= altLeft.size(); });
   Sleep(300);

@@ -82,36 +82,10 @@ TEST_F(Desktop, AfterAnExitAskedFromOutsideANewStartRuns) {
   EXPECT_TRUE(at_.WaitForProbeRecords(1));
 }
 
-// The probe's window, in front, as the program the user works in.
-class ProbeWindow {
- public:
-  explicit ProbeWindow(const Installation& at) {
-    std::wstring probe = Wide(at.folder() + "probe.exe");
-    std::wstring commandLine = L"\"" + probe + L"\" --window";
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    CreateProcessW(probe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                   &startup, &info_);
-    WaitFor([&] { return (window_ = FindVisibleWindow(L"Quib Probe Window")) != nullptr; });
-    SetForegroundWindow(window_);
-    WaitFor([&] { return GetForegroundWindow() == window_; });
-  }
-  ~ProbeWindow() {
-    TerminateProcess(info_.hProcess, 1);
-    CloseHandle(info_.hThread);
-    CloseHandle(info_.hProcess);
-  }
-  HWND window() const { return window_; }
-
- private:
-  PROCESS_INFORMATION info_ = {};
-  HWND window_ = nullptr;
-};
-
 TEST_F(Desktop, TheQuestionOfAGestureOverAnotherProgramComesToTheFront) {
   at_.WriteSettings(Settings(at_, "MODE=1\r\n"));
   QuibProcess quib(at_);
-  ProbeWindow other(at_);
+  ProbeInFront other(at_);
   ASSERT_EQ(GetForegroundWindow(), other.window());
   LeftToRight();
   HWND box = quib.WaitForBox("QUIB プログラムの実行確認");

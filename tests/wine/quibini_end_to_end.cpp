@@ -914,6 +914,80 @@ TEST_F(QuibIniEndToEnd, TheProgramInFrontAndAPickedOneGoToTheExcludedPrograms) {
 
 // The pictures of every page for the guides, of the starter file in a plain folder, and what
 // they must show: the trace picture in the display's colours, each page in place of the others.
+// The choice, then the recorder: what is pressed in the keys field is written in the sender's
+// notation, before the window's own keys can act on it (Ctrl+S saves, Esc closes); Esc alone
+// ends the recording with the keys as they were.
+TEST_F(QuibIniEndToEnd, ACommandMadeToTypeRecordsThePressedKeysAndSavesOnlyThem) {
+  at_.WriteSettings(kFile);
+  SettingsProgram editor(at_, "", false);
+  ASSERT_TRUE(BringToFront(editor.window()));
+  Press({VK_MENU}, '5');  // キーを送る, from the keyboard
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdSendkeys)) != 0; }));
+  EXPECT_FALSE(IsWindowVisible(editor.control(IdCmdline)));
+  // The hidden command line's access key leads nowhere; the keys field's leads to it.
+  Press({VK_MENU}, 'L');
+  Sleep(200);
+  EXPECT_NE(FocusOf(editor.window()), editor.control(IdCmdline));
+  Press({VK_MENU}, '6');
+  EXPECT_TRUE(WaitFor([&] { return FocusOf(editor.window()) == editor.control(IdSendkeys); }));
+  auto record = [&](const std::vector<WORD>& chord, WORD key) {
+    editor.Click(IdRecordKeys);
+    EXPECT_TRUE(WaitFor([&] { return FocusOf(editor.window()) == editor.control(IdSendkeys); }));
+    Sleep(100);
+    Press(chord, key);
+    Sleep(300);
+    return SettingsProgram::Text(editor.control(IdSendkeys));
+  };
+  EXPECT_EQ(record({VK_CONTROL}, 'S'), "^s");
+  EXPECT_EQ(editor.Caption().front(), '*');  // recorded, not saved
+  EXPECT_EQ(at_.SettingsBytes(), Cp932(kFile));
+  EXPECT_EQ(record({}, VK_ESCAPE), "^s");
+  EXPECT_NE(editor.window(), nullptr);
+  EXPECT_EQ(record({VK_SHIFT, VK_CONTROL}, VK_TAB), "+^{TAB}");
+  EXPECT_EQ(record({VK_MENU}, VK_LEFT), "%{LEFT}");
+  Screenshot("quibini-typing-96");
+
+  // Without a name and a command line it would end the table: the save says why, for typing.
+  editor.SetText(IdDescription, "");
+  editor.SetText(IdCmdline, "");
+  editor.CtrlS();
+  HWND box = editor.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(BoxText(box).find("キーを送るコマンドですが、説明がありません"), std::string::npos)
+      << BoxText(box);
+  Answer(box, IDOK);
+  editor.SetText(IdDescription, "電卓");
+  editor.SetText(IdCmdline, "calc.exe");
+  editor.CtrlS();
+  const std::string typing = Cp932(kFile + "SENDKEYS=%{LEFT}\r\n");
+  ASSERT_TRUE(WaitFor([&] { return at_.SettingsBytes() == typing; })) << at_.SettingsBytes();
+  // Back to the program, which was kept as it was: the arrow key moves within the choice.
+  ASSERT_TRUE(BringToFront(editor.window()));
+  Press({VK_MENU}, '5');
+  Press({}, VK_UP);
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdCmdline)) != 0; }));
+  EXPECT_EQ(SettingsProgram::Text(editor.control(IdCmdline)), "calc.exe");
+  editor.CtrlS();
+  const std::string starting = Cp932(kFile + "SENDKEYS=\r\n");
+  EXPECT_TRUE(WaitFor([&] { return at_.SettingsBytes() == starting; })) << at_.SettingsBytes();
+  PostMessageW(editor.window(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(editor.WaitForExit(5000ms), 0);
+
+  // A typing command opens as one, at the larger scale too, with the check's note on keys the
+  // sender cannot read under them.
+  at_.WriteSettings(kFile + "SENDKEYS=%{LEFT}{NOPE}\r\n");
+  ScreenDpi screen(144);
+  SettingsProgram large(at_, "", false);
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(large.control(IdSendkeys)) != 0; }));
+  EXPECT_EQ(SettingsProgram::Text(large.control(IdSendkeys)), "%{LEFT}{NOPE}");
+  EXPECT_NE(
+      SettingsProgram::Text(large.control(IdSendkeysNote)).find("8 文字目: この名前の { } はない"),
+      std::string::npos)
+      << SettingsProgram::Text(large.control(IdSendkeysNote));
+  EXPECT_EQ(SendMessageW(large.control(IdSendsKeys), BM_GETCHECK, 0, 0), BST_CHECKED);
+  Screenshot("quibini-typing-144");
+}
+
 TEST_F(QuibIniEndToEnd, ScreenshotsOfEveryPage) {
   Installation plain("C:\\", "Plimsorvane");
   plain.InstallSettingsProgram();
@@ -970,6 +1044,25 @@ TEST_F(QuibIniEndToEnd, ScreenshotsOfEveryPage) {
   SetCursorPos(1020, 760);
   Sleep(300);
   EXPECT_TRUE(Screenshot("quibini-gesture").taken());
+
+  // The guide's command that types: back in a browser, recorded from the keys themselves.
+  ASSERT_TRUE(BringToFront(editor.window()));
+  editor.Click(IdAdd);
+  ASSERT_TRUE(WaitFor(
+      [&] { return SettingsProgram::Text(editor.control(IdDescription)) == "新しいコマンド"; }));
+  editor.SetText(IdDescription, "ブラウザーで戻る");
+  editor.Click(IdSendsKeys);
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdSendkeys)) != 0; }));
+  DrawIn(editor.control(IdPad), 0.9, 0.5, 0.1, 0.5);
+  editor.SetText(IdPrograms, "msedge.exe;chrome.exe;firefox.exe");
+  editor.Click(IdRecordKeys);
+  ASSERT_TRUE(WaitFor([&] { return FocusOf(editor.window()) == editor.control(IdSendkeys); }));
+  Press({VK_MENU}, VK_LEFT);
+  ASSERT_TRUE(
+      WaitFor([&] { return SettingsProgram::Text(editor.control(IdSendkeys)) == "%{LEFT}"; }));
+  SetCursorPos(1020, 760);
+  Sleep(300);
+  EXPECT_TRUE(Screenshot("quibini-typing").taken());
 }
 
 }  // namespace

@@ -139,9 +139,13 @@ TEST(QuibIniLayout, NoControlOverlapsAnotherAndEachPageHasItsOwnAccessKeysInRead
   at.WriteSettings(kFile);
   struct Page {
     const char* name;
-    int control;  // visible only while the page shows
+    int control;          // visible only while the page shows
+    bool typing = false;  // the command page with the selected command typing keys
   };
-  const Page pages[] = {{"commands", IdList}, {"options", IdRegionPicture}, {"keys", IdKeyList}};
+  const Page pages[] = {{"commands", IdList},
+                        {"typing", IdList, true},
+                        {"options", IdRegionPicture},
+                        {"keys", IdKeyList}};
   for (DWORD dpi : {96, 144, 192}) {
     ScreenDpi screen(dpi);
     SettingsProgram editor(at, "", false);
@@ -159,6 +163,10 @@ TEST(QuibIniLayout, NoControlOverlapsAnotherAndEachPageHasItsOwnAccessKeysInRead
           Press({VK_CONTROL}, VK_TAB);
           ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(page.control)) != 0; }));
         }
+        if (page.typing) {
+          editor.Click(IdSendsKeys);
+          ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdSendkeys)) != 0; }));
+        }
         Sleep(200);
         RECT client;
         GetClientRect(window, &client);
@@ -168,6 +176,10 @@ TEST(QuibIniLayout, NoControlOverlapsAnotherAndEachPageHasItsOwnAccessKeysInRead
         for (const std::string& fault : TabOrderFaults(children)) ADD_FAILURE() << fault;
         if (dpi != 192) {
           Screenshot("quibini-layout-" + std::to_string(dpi) + "-" + size + "-" + page.name);
+        }
+        if (page.typing) {
+          editor.Click(IdStartsProgram);
+          ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(editor.control(IdCmdline)) != 0; }));
         }
       }
     }

@@ -149,6 +149,61 @@ TEST_F(QuibPalEndToEnd, ModeThreeShowsTheTracesCommandsFirstAndADigitStartsOne) 
   EXPECT_TRUE(Gone(palette));
 }
 
+// With MODE 3 a stroke over the probe opens the palette; the typing command picked there from
+// the keyboard types into the probe, which the palette covered: Alt+Left exactly, the digit that
+// picked it never reaching the probe, and nothing starts.
+TEST_F(QuibPalEndToEnd, ATypingCommandPickedTypesIntoTheWindowTheStrokeWasDrawnOver) {
+  at_.WriteSettings(
+      "[SYSTEM]\r\nMODE=3\r\n[CMD0]\r\nDISCRIPTION=戻る\r\nACTCODE=lr\r\n"
+      "RUNPOS=111111111\r\nSENDKEYS=%{LEFT}\r\n[CMD1]\r\nDISCRIPTION=メモ帳\r\n"
+      "ACTCODE=lr\r\nRUNPOS=111111111\r\nCMDLINE=" +
+      at_.folder() + "probe.exe\r\n");
+  QuibProcess quib(at_);
+  ProbeInFront probe(at_, L"--keys");
+  ASSERT_EQ(GetForegroundWindow(), probe.window());
+  ASSERT_TRUE(StrokeOverTheProbe());
+  HWND palette = WaitForPalette();
+  ASSERT_NE(palette, nullptr);
+  EXPECT_EQ(Buttons(palette), (std::vector<std::string>{"戻る", "メモ帳"}));
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == palette; }));
+  Press({}, '1');
+  EXPECT_TRUE(Gone(palette));
+  const std::vector<std::string> altLeft{"down 18", "down 37 +alt", "up 37 +alt", "up 18"};
+  WaitFor([&] { return ProbeKeys(at_).size() >= altLeft.size(); });
+  Sleep(300);
+  EXPECT_EQ(ProbeKeys(at_), altLeft);
+  EXPECT_EQ(GetForegroundWindow(), probe.window());
+  EXPECT_EQ(at_.ProbeRecords().size(), 1u) << "only the probe's own start: " << at_.ProbeLog();
+}
+
+// Keys go to no window of this system's own programs: over the settings program the palette
+// does not offer the typing command, over another program's window it does.
+TEST_F(QuibPalEndToEnd, ATypingCommandIsListedOverAProgramsWindowButNotOverOurs) {
+  at_.WriteSettings(
+      "[CMD0]\r\nDISCRIPTION=戻る\r\nSENDKEYS=%{LEFT}\r\n[CMD1]\r\n"
+      "DISCRIPTION=メモ帳\r\nCMDLINE=" +
+      at_.folder() + "probe.exe\r\n");
+  struct Case {
+    const char* exe;
+    std::vector<std::string> listed;
+  };
+  const Case cases[] = {
+      {"QuibIni.exe", {"メモ帳"}},
+      {"probe.exe", {"戻る", "メモ帳"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exe);
+    ProbeInFront window(at_, L"--window", c.exe);
+    ASSERT_EQ(GetForegroundWindow(), window.window());
+    PaletteProcess process(at_, "M");
+    HWND palette = WaitForPalette();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(Buttons(palette), c.listed);
+    Press({}, VK_ESCAPE);
+    EXPECT_TRUE(process.Ended());
+  }
+}
+
 TEST_F(QuibPalEndToEnd, ServiceTenShowsPageOneOnly) {
   at_.WriteSettings(Settings(at_, "WinService5=10\r\n"));
   QuibProcess quib(at_);

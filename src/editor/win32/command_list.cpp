@@ -76,7 +76,7 @@ void CommandList::Fill() {
     std::wstring number = L"CMD" + std::to_wstring(i);
     std::wstring name = Wide(CutAtCharacter(model.Text(n, CommandField::DISCRIPTION),
                                             Info(CommandField::DISCRIPTION).byteLimit));
-    std::wstring starts = Wide(StartSummary(model, n));
+    std::wstring starts = Wide(StartSummary(model, n, programs_));
     if (model.Wakes(n)) starts = Wide(text::WakingMark) + L" " + starts;
     ListView_SetItemText(list, i, 0, number.data());
     ListView_SetItemText(list, i, 1, name.data());

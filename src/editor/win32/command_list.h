@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "editor/win32/command_selection.h"
+#include "platform/portable/program_name_cache.h"
+#include "platform/win32/program_description.h"
 
 namespace quib::editor::win32 {
 
@@ -35,6 +37,8 @@ class CommandList {
 
   CommandSelection& command_;
   std::function<void()> selected_;
+  quib::win32::ProgramDescriptions descriptions_;
+  ProgramNameCache programs_{descriptions_};
 };
 
 }  // namespace quib::editor::win32

@@ -52,7 +52,7 @@ void CommandPad::Create() {
   CommandSelection& c = command_;
   const DWORD tab = WS_TABSTOP, edit = WS_TABSTOP | ES_AUTOHSCROLL,
               button = WS_TABSTOP | BS_PUSHBUTTON;
-  c.AddLabel(text::LabelActcode, IdActcodeLabel);
+  c.AddLabel(Info(CommandField::ACTCODE).label, IdActcodeLabel);
   c.Add(WC_EDITW, L"", edit, IdActcode, WS_EX_CLIENTEDGE);
   c.Add(WC_BUTTONW, Wide(text::NoGesture), button, IdNoGesture);
   c.Add(WC_BUTTONW, Wide(text::UseLastGesture), button, IdLastGesture);
@@ -64,24 +64,24 @@ void CommandPad::Create() {
   c.AddLabel(text::TrialProgramLabel, IdTrialProgramLabel);
   c.Add(WC_COMBOBOXW, L"", tab | CBS_DROPDOWNLIST | WS_VSCROLL, IdTrialProgram);
   c.AddNote(IdActcodeNote);
-  c.AddLabel(text::LabelRunpos, IdRunposLabel);
+  c.AddLabel(Info(CommandField::RUNPOS).label, IdRunposLabel);
   for (int k = 0; k < kCells; ++k) {
     c.Add(WC_BUTTONW, std::to_wstring(k + 1), (k == 0 ? tab : 0) | BS_AUTOCHECKBOX | BS_PUSHLIKE,
           IdRunpos1 + k);
   }
   c.AddNote(IdRunposNote);
-  c.AddLabel(text::LabelHotkey, IdHotkeyLabel);
+  c.AddLabel(Info(CommandField::HOTKEY).label, IdHotkeyLabel);
   SetWindowSubclass(c.Add(HOTKEY_CLASSW, L"", tab, IdHotkey, WS_EX_CLIENTEDGE), HotKeyBoxProc, 1,
                     0);
   c.Add(WC_BUTTONW, Wide(text::ClearHotkey), button, IdClearHotkey);
   c.Add(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, IdHotkeyText);
   c.AddNote(IdHotkeyNote);
-  c.AddLabel(text::LabelPalette, IdPaletteLabel);
+  c.AddLabel(Info(CommandField::PALETTE).label, IdPaletteLabel);
   for (int k = 0; k < PaletteLastPage; ++k) {
     c.Add(WC_BUTTONW, std::to_wstring(k + 1), (k == 0 ? tab : 0) | BS_AUTOCHECKBOX | BS_PUSHLIKE,
           IdPalette1 + k);
   }
-  c.AddLabel(text::PaletteNote, IdPaletteNote);
+  c.AddLabel(Info(CommandField::PALETTE).note, IdPaletteNote);
 }
 
 void CommandPad::makeCodeFont() {

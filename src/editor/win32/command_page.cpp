@@ -5,12 +5,14 @@
 
 namespace quib::editor::win32 {
 
-constexpr int kListTop = 44, kListRise = 160, kEditorGap = 12, kRightColumn = 508;
+constexpr int kListTop = 44, kListRise = 160 - kChoiceRowHeight, kEditorGap = 12,
+              kRightColumn = 508;
 
 void CommandPage::Create(HWND parent) {
   command_.parent = parent;
   list_.Create();
   fields_.Create();
+  typing_.Create();
   pad_.Create();
   command_.SetFont(command_.editor.font());
 }
@@ -24,11 +26,13 @@ void CommandPage::Layout() {
   const int listHeight = units.height - kPreferredClientHeight + kListRise;
   const int top = list_.Layout(kListTop, listHeight) + kEditorGap;
   fields_.Layout(top, wide);
+  typing_.Layout(top, wide);
   pad_.Layout(kRightColumn + wide, top, wider - wide);
 }
 
 void CommandPage::Show(bool visible) {
   for (HWND control : command_.controls) ShowWindow(control, visible ? SW_SHOW : SW_HIDE);
+  if (visible) typing_.ShowChoice();
 }
 
 void CommandPage::Reload() {
@@ -57,6 +61,7 @@ void CommandPage::loadFields() {
   }
   list_.EnableButtons();
   fields_.Load();
+  typing_.Load();
   pad_.Load();
   command_.loading = false;
   fieldNotes();
@@ -70,18 +75,24 @@ void CommandPage::NotesChanged() {
 void CommandPage::fieldNotes() {
   const std::vector<Finding> findings = command_.Findings();
   fields_.NotesChanged(findings);
+  typing_.NotesChanged(findings);
   pad_.NotesChanged(findings);
 }
 
 bool CommandPage::Focus(const RefusedPlace& place) {
   if (!place.entry) return false;
   Select(*place.entry);
-  if (!fields_.Focus(place.field)) pad_.Focus(place.field);
+  if (!fields_.Focus(place.field) && !typing_.Focus(place.field)) pad_.Focus(place.field);
   return true;
 }
 
 bool CommandPage::OnCommand(int id, int code) {
-  return list_.OnCommand(id, code) || fields_.OnCommand(id, code) || pad_.OnCommand(id, code);
+  return list_.OnCommand(id, code) || fields_.OnCommand(id, code) || typing_.OnCommand(id, code) ||
+         pad_.OnCommand(id, code);
+}
+
+bool CommandPage::PreTranslate(const MSG& message) {
+  return typing_.PreTranslate(message);
 }
 
 bool CommandPage::OnNotify(const NMHDR& header) {

@@ -11,6 +11,7 @@
 #include "editor/win32/command_selection.h"
 #include "editor/win32/key_fields.h"
 #include "editor/win32/page.h"
+#include "editor/win32/typing_fields.h"
 
 namespace quib::editor::win32 {
 
@@ -30,6 +31,7 @@ class CommandPage : public Page {
   bool Focus(const RefusedPlace& place) override;
   bool OnCommand(int id, int code) override;
   bool OnNotify(const NMHDR& header) override;
+  bool PreTranslate(const MSG& message) override;
   std::optional<COLORREF> NoteColour(HWND control) const override;
 
   void Select(std::size_t index);
@@ -42,6 +44,7 @@ class CommandPage : public Page {
   CommandSelection command_;
   CommandList list_{command_, [this] { loadFields(); }};
   KeyFields fields_{command_};
+  TypingFields typing_{command_};
   CommandPad pad_{command_};
 };
 

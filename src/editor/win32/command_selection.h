@@ -19,6 +19,8 @@ class EditorWindow;
 
 inline constexpr COLORREF kErrorColour = RGB(192, 0, 0), kWarningColour = RGB(160, 96, 0),
                           kPlainColour = RGB(64, 64, 64);
+// Below the name, the choice between starting a program and typing keys.
+inline constexpr int kChoiceRowHeight = 30;
 
 class CommandSelection {
  public:

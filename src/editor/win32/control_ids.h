@@ -81,6 +81,16 @@ enum CommandControl : int {
   IdProgramsNote,
   IdTrialProgramLabel,
   IdTrialProgram,
+  IdStartsProgram,
+  IdSendsKeys,
+  IdSendkeysLabel,
+  IdSendkeys,
+  IdRecordKeys,
+  IdSendkeysNote,
+  IdKeyNamesLabel,
+  IdKeyNames,
+  IdInsertKeyName,
+  IdNotationHelp,
   CommandControlsEnd,
 };
 static_assert(CommandControlsEnd <= SystemControls);

@@ -290,7 +290,9 @@ bool EditorWindow::save() {
     if (!model_.EndsTable(i)) continue;
     showPage(kCommandsPage);
     commands_.Select(i);
-    Ask(Format(text::EmptyCommand, L"CMD" + std::to_wstring(i)), MB_OK | MB_ICONEXCLAMATION);
+    const bool types = !model_.Text(i, CommandField::SENDKEYS).empty();
+    Ask(Format(types ? text::EmptyTypingCommand : text::EmptyCommand, L"CMD" + std::to_wstring(i)),
+        MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   if (!unsaved()) {
@@ -382,6 +384,7 @@ void EditorWindow::reloadQuib(bool applying) {
 }
 
 bool EditorWindow::PreTranslate(const MSG& message) {
+  if (pages_[page_]->PreTranslate(message)) return true;
   if (message.message != WM_KEYDOWN ||
       (message.hwnd != window_ && !IsChild(window_, message.hwnd))) {
     return false;

@@ -54,36 +54,36 @@ void KeyFields::Create() {
   CommandSelection& c = command_;
   const DWORD tab = WS_TABSTOP, edit = WS_TABSTOP | ES_AUTOHSCROLL,
               button = WS_TABSTOP | BS_PUSHBUTTON;
-  c.AddLabel(text::LabelDescription, IdDescriptionLabel);
+  c.AddLabel(Info(CommandField::DISCRIPTION).label, IdDescriptionLabel);
   c.Add(WC_EDITW, L"", edit, IdDescription, WS_EX_CLIENTEDGE);
   c.AddNote(IdDescriptionNote);
-  c.AddLabel(text::LabelCmdline, IdCmdlineLabel);
+  c.AddLabel(Info(CommandField::CMDLINE).label, IdCmdlineLabel);
   c.Add(WC_EDITW, L"", edit, IdCmdline, WS_EX_CLIENTEDGE);
   c.Add(WC_BUTTONW, Wide(text::BrowseFile), button, IdBrowseFile);
   c.AddNote(IdCmdlineNote);
-  c.AddLabel(text::LabelOption, IdOptionLabel);
+  c.AddLabel(Info(CommandField::OPTION).label, IdOptionLabel);
   c.Add(WC_EDITW, L"", edit, IdOption, WS_EX_CLIENTEDGE);
   c.AddNote(IdOptionNote);
-  c.AddLabel(text::LabelWorkdir, IdWorkdirLabel);
+  c.AddLabel(Info(CommandField::WORKDIR).label, IdWorkdirLabel);
   c.Add(WC_EDITW, L"", edit, IdWorkdir, WS_EX_CLIENTEDGE);
   c.Add(WC_BUTTONW, Wide(text::BrowseFolder), button, IdBrowseFolder);
   c.AddNote(IdWorkdirNote);
-  c.AddLabel(text::LabelCmdshow, IdCmdshowLabel);
+  c.AddLabel(Info(CommandField::CMDSHOW).label, IdCmdshowLabel);
   HWND show = c.Add(WC_COMBOBOXW, L"", tab | CBS_DROPDOWNLIST | WS_VSCROLL, IdCmdshow);
   for (std::string_view name : {text::ShowNormal, text::ShowMaximized, text::ShowMinimized}) {
     SendMessageW(show, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(name).c_str()));
   }
   c.AddNote(IdCmdshowNote);
-  c.AddLabel(text::LabelDisplaypos, IdDisplayposLabel);
+  c.AddLabel(Info(CommandField::DISPLAYPOS).label, IdDisplayposLabel);
   HWND position = c.Add(WC_COMBOBOXW, L"", tab | CBS_DROPDOWNLIST | WS_VSCROLL, IdDisplaypos);
   for (std::string_view name : {text::PosNone, text::Pos1, text::Pos2, text::Pos3, text::Pos4,
                                 text::Pos5, text::Pos6, text::Pos7, text::Pos8}) {
     SendMessageW(position, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(name).c_str()));
   }
   c.AddNote(IdDisplayposNote);
-  c.Add(WC_BUTTONW, Wide(text::TaskTray), tab | BS_AUTOCHECKBOX, IdTasktray);
+  c.Add(WC_BUTTONW, Wide(Info(CommandField::TASKTRAY).label), tab | BS_AUTOCHECKBOX, IdTasktray);
   c.AddNote(IdTasktrayNote);
-  c.AddLabel(text::LabelPrograms, IdProgramsLabel);
+  c.AddLabel(Info(CommandField::PROGRAMS).label, IdProgramsLabel);
   c.Add(WC_EDITW, L"", edit, IdPrograms, WS_EX_CLIENTEDGE);
   // The same two ways as for the programs that keep every trigger quiet.
   const std::string& front = c.editor.programs().front();
@@ -110,21 +110,22 @@ void KeyFields::Layout(int top, int width) {
     Place(command_.item(noteId), s, 136, y + 25, 350 + width, 18);
   };
   row(IdDescriptionLabel, IdDescription, 0, IdDescriptionNote, top, 24);
-  row(IdCmdlineLabel, IdCmdline, IdBrowseFile, IdCmdlineNote, top + 46, 24);
-  row(IdOptionLabel, IdOption, 0, IdOptionNote, top + 92, 24);
-  row(IdWorkdirLabel, IdWorkdir, IdBrowseFolder, IdWorkdirNote, top + 138, 24);
-  row(IdCmdshowLabel, IdCmdshow, 0, IdCmdshowNote, top + 184, 200);
-  row(IdDisplayposLabel, IdDisplaypos, 0, IdDisplayposNote, top + 230, 200);
-  Place(command_.item(IdTasktray), s, 136, top + 276, 350 + width, 22);
-  Place(command_.item(IdTasktrayNote), s, 136, top + 301, 350 + width, 18);
-  row(IdProgramsLabel, IdPrograms, 0, IdProgramsNote, top + 322, 24);
+  const int y = top + kChoiceRowHeight;
+  row(IdCmdlineLabel, IdCmdline, IdBrowseFile, IdCmdlineNote, y + 46, 24);
+  row(IdOptionLabel, IdOption, 0, IdOptionNote, y + 92, 24);
+  row(IdWorkdirLabel, IdWorkdir, IdBrowseFolder, IdWorkdirNote, y + 138, 24);
+  row(IdCmdshowLabel, IdCmdshow, 0, IdCmdshowNote, y + 184, 200);
+  row(IdDisplayposLabel, IdDisplaypos, 0, IdDisplayposNote, y + 230, 200);
+  Place(command_.item(IdTasktray), s, 136, y + 276, 350 + width, 22);
+  Place(command_.item(IdTasktrayNote), s, 136, y + 301, 350 + width, 18);
+  row(IdProgramsLabel, IdPrograms, 0, IdProgramsNote, y + 322, 24);
   // The label is longer than the column: it takes two lines.
-  Place(command_.item(IdProgramsLabel), s, 16, top + 316, 118, 34);
-  Place(command_.item(IdPrograms), s, 136, top + 322, 116 + width, 24);
-  Place(command_.item(IdProgramsFront), s, 256 + width, top + 322, 140, 24);
-  Place(command_.item(IdProgramsPick), s, 400 + width, top + 322, 86, 24);
-  Place(command_.item(IdNotesLabel), s, 16, top + 372, 118, 20);
-  Place(command_.item(IdNotes), s, 136, top + 368, 350 + width, 52);
+  Place(command_.item(IdProgramsLabel), s, 16, y + 316, 118, 34);
+  Place(command_.item(IdPrograms), s, 136, y + 322, 116 + width, 24);
+  Place(command_.item(IdProgramsFront), s, 256 + width, y + 322, 140, 24);
+  Place(command_.item(IdProgramsPick), s, 400 + width, y + 322, 86, 24);
+  Place(command_.item(IdNotesLabel), s, 16, y + 372, 118, 20);
+  Place(command_.item(IdNotes), s, 136, y + 368, 350 + width, 52);
 }
 
 void KeyFields::Load() {

@@ -31,6 +31,8 @@ class Page {
   virtual bool OnCommand(int id, int code) = 0;
   virtual bool OnNotify(const NMHDR&) { return false; }
   virtual bool OnDrawItem(const DRAWITEMSTRUCT&) { return false; }
+  // A message of the shown page's controls before the dialog's navigation sees it.
+  virtual bool PreTranslate(const MSG&) { return false; }
   // The text colour of a note, or nullopt for a control that is no note of this page.
   virtual std::optional<COLORREF> NoteColour(HWND control) const = 0;
 };

@@ -14,8 +14,6 @@
 namespace quib::editor::win32 {
 namespace {
 
-constexpr std::string_view kOwnPrograms = "Quib.exe;QuibIni.exe;QuibPal.exe";
-
 bool HasClass(HWND window, std::wstring_view wanted) {
   wchar_t name[32] = {};
   GetClassNameW(window, name, 32);
@@ -49,7 +47,7 @@ std::string ProgramOf(HWND window) {
   GetWindowThreadProcessId(window, &process);
   if (process == GetCurrentProcessId() || ShellPart(window, process)) return {};
   std::string name = quib::win32::WindowProgramFileName(window);
-  return NamesProgram(kOwnPrograms, name) ? std::string() : name;
+  return NamesProgram(OwnPrograms, name) ? std::string() : name;
 }
 
 BOOL CALLBACK AddProgram(HWND window, LPARAM list) {
@@ -83,7 +81,7 @@ bool HiddenOrOurs(HWND window) {
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
   return !IsWindowVisible(window) || process == GetCurrentProcessId() ||
-         NamesProgram(kOwnPrograms, quib::win32::ProgramFileName(process));
+         NamesProgram(OwnPrograms, quib::win32::ProgramFileName(process));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "actions/launch_failure.h"
 #include "actions/launcher.h"
+#include "actions/typed_keys.h"
+#include "editor/start_summary.h"
 #include "editor/trace_picture.h"
 #include "palette/texts.h"
 #include "platform/win32/code_page.h"
@@ -25,6 +27,7 @@ constexpr DWORD kStyle = WS_POPUP | WS_BORDER | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
 constexpr int kFirstButton = 100;
 constexpr int kSettingsButton = 99;
+constexpr UINT_PTR kTypingTimer = 1;
 
 // Sizes at 96 DPI.
 constexpr int kMargin = 8;
@@ -60,7 +63,7 @@ int DigitOf(wchar_t c) {
 
 }  // namespace
 
-PaletteWindow::PaletteWindow(std::string programFolder, PaletteRequest request,
+PaletteWindow::PaletteWindow(std::string programFolder, PaletteRequest request, HWND target,
                              std::vector<PaletteCommand> commands, PaletteSettings settings)
     : programFolder_(std::move(programFolder)),
       request_(std::move(request)),
@@ -73,7 +76,8 @@ PaletteWindow::PaletteWindow(std::string programFolder, PaletteRequest request,
           descriptions.push_back(commands_[item.command].description);
         }
         return descriptions;
-      }()) {
+      }()),
+      target_(target) {
   std::optional<PaletteGroup> group;
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (items_[i].group != PaletteGroup::Listed && items_[i].group != group) {
@@ -363,11 +367,18 @@ void PaletteWindow::drawButton(const DRAWITEMSTRUCT& draw) {
                nullptr, DI_NORMAL);
   }
   RECT label = {cell.right + m.icon + m.margin, face.top, face.right - m.margin, face.bottom};
+  // What a typing command sends stands where a program's icon would say what it starts.
+  std::string right;
+  if (!command.sendKeys.empty())
+    right = FormatText(text::SendsKeys, editor::SpelledKeys(command.sendKeys));
   if (items_[item].group != PaletteGroup::Listed) {
-    std::wstring trace = Widen(command.actCode);
-    DrawTextW(dc, trace.c_str(), -1, &label, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
+    right += (right.empty() ? "" : "   ") + command.actCode;
+  }
+  if (!right.empty()) {
+    std::wstring shown = Widen(right);
+    DrawTextW(dc, shown.c_str(), -1, &label, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
     SIZE extent = {};
-    GetTextExtentPoint32W(dc, trace.c_str(), static_cast<int>(trace.size()), &extent);
+    GetTextExtentPoint32W(dc, shown.c_str(), static_cast<int>(shown.size()), &extent);
     label.right -= extent.cx + m.margin;
   }
   std::wstring description = Widen(command.description);
@@ -379,7 +390,13 @@ void PaletteWindow::drawButton(const DRAWITEMSTRUCT& draw) {
 
 bool PaletteWindow::PreTranslate(const MSG& message) {
   if (!window_ || (message.hwnd != window_ && GetParent(message.hwnd) != window_)) return false;
-  if (message.message == WM_KEYDOWN) return onKey(message.wParam);
+  // While a pick is under way, its key's repeats pick nothing more.
+  const bool key = message.message == WM_KEYDOWN || message.message == WM_CHAR;
+  if (key && leaving_) return true;
+  if (message.message == WM_KEYDOWN) {
+    lastKeyDown_ = message.wParam;
+    return onKey(message.wParam);
+  }
   if (message.message == WM_CHAR) {
     onCharacter(static_cast<wchar_t>(message.wParam));
     return true;
@@ -458,14 +475,66 @@ void PaletteWindow::changed() {
 void PaletteWindow::start(std::size_t item) {
   if (leaving_) return;
   leaving_ = true;
-  ShowWindow(window_, SW_HIDE);
   const PaletteCommand& command = commands_[items_[item].command];
   quib::win32::SettingsFile file;
   LaunchFields entry =
       ReadLaunchFields(*file.OpenSettings(SettingsPath(programFolder_)), command.index);
+  if (!entry.sendKeys.empty()) {
+    type(entry.sendKeys, command.description);
+    return;
+  }
+  ShowWindow(window_, SW_HIDE);
   // The start explains a failure exactly when Quib.exe would.
   StartEntry({starter_, boxes_, settings_.PRGERRMSG}, entry, command.description);
   close();
+}
+
+// The palette stays in front, hidden, until the window it covered has the front again.
+void PaletteWindow::type(const std::string& keys, std::string_view description) {
+  switch (request_.keys) {
+    case KeysReach::Nowhere:  // the file gave the command its keys after the palette opened
+      ShowWindow(window_, SW_HIDE);
+      close();
+      return;
+    case KeysReach::Refused:
+      ShowWindow(window_, SW_HIDE);
+      if (settings_.PRGERRMSG == 1) SayKeysRefused(boxes_, description);
+      close();
+      return;
+    case KeysReach::Window:
+      break;
+  }
+  typing_ = keys;
+  pickedAt_ = GetTickCount();
+  SetTimer(window_, kTypingTimer, TypingLookMs, nullptr);
+  lookWhileTyping();
+}
+
+void PaletteWindow::lookWhileTyping() {
+  TypingHandOver::Look look;
+  look.sincePick = GetTickCount() - pickedAt_;
+  look.pickKeyDown = lastKeyDown_ && keys_.KeyDown(static_cast<std::uint8_t>(lastKeyDown_));
+  look.windowExists = IsWindow(target_) != FALSE;
+  look.windowInFront = GetForegroundWindow() == target_;
+  switch (handOver_.Next(look)) {
+    case TypingHandOver::Step::Wait:
+      return;
+    case TypingHandOver::Step::GiveFront:
+      // Windows lets the program in front give the front away; hidden first, the palette would
+      // no longer be that program.
+      quib::win32::BringToFront(target_);
+      ShowWindow(window_, SW_HIDE);
+      return;
+    case TypingHandOver::Step::Type:
+      KillTimer(window_, kTypingTimer);
+      TypeWithChordLetGo(keys_, typing_);
+      close();
+      return;
+    case TypingHandOver::Step::GiveUp:
+      KillTimer(window_, kTypingTimer);
+      close();
+      return;
+  }
 }
 
 // Opened as Quib.exe's window service opens it.
@@ -493,6 +562,10 @@ LRESULT PaletteWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_CLOSE:
       close();
+      return 0;
+    case WM_TIMER:
+      if (wParam != kTypingTimer) break;
+      lookWhileTyping();
       return 0;
     case WM_DESTROY:
       window_ = nullptr;

@@ -13,9 +13,11 @@
 #include "palette/palette_commands.h"
 #include "palette/palette_list.h"
 #include "palette/palette_request.h"
+#include "palette/palette_typing.h"
 #include "platform/win32/boxes.h"
 #include "platform/win32/gdi_canvas.h"
 #include "platform/win32/shell.h"
+#include "platform/win32/system_keys.h"
 
 namespace quib::palette::win32 {
 
@@ -23,8 +25,9 @@ inline constexpr wchar_t PaletteClass[] = L"QuibPalette";
 
 class PaletteWindow {
  public:
-  // programFolder, with its final separator, holds the settings file and the settings program.
-  PaletteWindow(std::string programFolder, PaletteRequest request,
+  // programFolder, with its final separator, holds the settings file and the settings program;
+  // target is the window a typing command types into (request.keys says whether it may).
+  PaletteWindow(std::string programFolder, PaletteRequest request, HWND target,
                 std::vector<PaletteCommand> commands, PaletteSettings settings);
   ~PaletteWindow();
   PaletteWindow(const PaletteWindow&) = delete;
@@ -59,6 +62,8 @@ class PaletteWindow {
   void onCharacter(wchar_t c);
   void changed();
   void start(std::size_t item);
+  void type(const std::string& keys, std::string_view description);
+  void lookWhileTyping();
   void openSettings();
   void close();
   std::wstring emptyText() const;
@@ -83,6 +88,13 @@ class PaletteWindow {
   Metrics metrics_;
   quib::win32::GdiCanvas trace_;
   bool leaving_ = false;  // a start is under way: losing the front is no reason to close
+  HWND target_;
+  quib::win32::SystemKeys keys_;
+  WPARAM lastKeyDown_ = 0;  // the key that picked, when one did
+  // A typing command picked: its keys, and the hand-over of the front they wait for.
+  std::string typing_;
+  TypingHandOver handOver_;
+  DWORD pickedAt_ = 0;
 };
 
 }  // namespace quib::palette::win32

@@ -33,11 +33,41 @@ void SimPlatform::SetMonitors(std::vector<Rect> monitors) {
   if (!monitors.empty()) monitors_ = std::move(monitors);
 }
 
-// A key that goes down is also reported as pressed since the last read of its state.
+namespace {
+
+// Shift, Ctrl and Alt, each with its left- and right-hand key.
+struct Sides {
+  std::int32_t either, left, right;
+};
+constexpr Sides kSides[] = {{vk::Shift, vk::LShift, vk::RShift},
+                            {vk::Control, vk::LControl, vk::RControl},
+                            {vk::Menu, vk::LMenu, vk::RMenu}};
+
+const Sides* SidesOf(std::int32_t vk) {
+  for (const Sides& sides : kSides) {
+    if (vk == sides.either || vk == sides.left || vk == sides.right) return &sides;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// A key that goes down is also reported as pressed since the last read of its state. As on
+// Windows, Shift, Ctrl and Alt read as down while either hand's key is, and the generic key
+// pressed or let go is the left-hand one (keybd_event without a scan code makes it so).
 void SimPlatform::SetKey(std::int32_t vk, bool held) {
   if (vk <= 0 || vk > 255) return;
-  if (held && !keys_[vk]) pressedSinceRead_[vk] = true;
-  keys_[vk] = held;
+  auto set = [&](std::int32_t key, bool down) {
+    if (down && !keys_[key]) pressedSinceRead_[key] = true;
+    keys_[key] = down;
+  };
+  if (const Sides* sides = SidesOf(vk)) {
+    set(vk == sides->either ? sides->left : vk, held);
+    set(sides->either, keys_[sides->left] || keys_[sides->right]);
+    vk = sides->either;  // raw input names the generic key
+  } else {
+    set(vk, held);
+  }
   const bool button = vk == vk::LButton || vk == vk::RButton || vk == vk::MButton;
   announce(true, button, button ? 0 : static_cast<std::uint8_t>(vk));
 }

@@ -209,6 +209,7 @@ class SimPlatform : public Platform {
   ShortCut TextToShortCut(std::string_view text) override;
   void WatchButtons(bool watch) override;
   void KeybdEvent(std::uint8_t vk, bool up) override;
+  bool KeyDown(std::uint8_t vk) override { return keys_[vk]; }
   std::int16_t KeyForChar(char c) override { return VkKeyScanOn(layout_, c); }
   bool IsDBCSLeadByte(std::uint8_t byte) override;
   WindowHandle GetForegroundWindow() override { return foreground_; }

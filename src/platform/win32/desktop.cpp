@@ -84,7 +84,10 @@ bool AboveOurIntegrity(DWORD processId) {
 }  // namespace
 
 std::optional<FrontWindow> WindowInFront(bool withProgram) {
-  HWND window = ::GetForegroundWindow();
+  return DescribeWindow(::GetForegroundWindow(), withProgram);
+}
+
+std::optional<FrontWindow> DescribeWindow(HWND window, bool withProgram) {
   DWORD process = 0;
   if (!window || !::GetWindowThreadProcessId(window, &process)) return std::nullopt;
   FrontWindow front;

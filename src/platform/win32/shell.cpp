@@ -71,6 +71,10 @@ void GiveForegroundBack(HWND host) {
   if (previous && IsWindow(previous) && (front == host || !front)) BringToFront(previous);
 }
 
+HWND ForegroundHandedFrom(HWND host) {
+  return host ? static_cast<HWND>(GetPropW(host, kHandedFrom)) : nullptr;
+}
+
 void ForgetForegroundHandOver(HWND host) {
   KillTimer(host, kGiveBackTimer);
   RemovePropW(host, kHandedFrom);

@@ -37,6 +37,9 @@ class ProgramStarter : public Starter {
 void GiveForegroundBack(HWND host);
 // Before the host is destroyed.
 void ForgetForegroundHandOver(HWND host);
+// The user's window a start of ours took the foreground from, while the host it was handed to
+// still holds it (another program of ours may ask); null for any other window.
+HWND ForegroundHandedFrom(HWND host);
 
 // The icon ExtractAssociatedIcon finds for the file; the caller destroys it.
 HICON AssociatedIcon(HINSTANCE instance, std::string_view path);

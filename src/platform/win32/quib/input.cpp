@@ -1,5 +1,4 @@
 #include "platform/shortcut_text.h"
-#include "platform/win32/code_page.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/key_names.h"
 #include "platform/win32/quib/win32_platform.h"
@@ -45,20 +44,6 @@ std::int32_t Win32Platform::ScreenHeight() {
 // The key names of the current layout, as the class library asks for them.
 ShortCut Win32Platform::TextToShortCut(std::string_view text) {
   return ParseShortCutText(text, LayoutKeyName);
-}
-
-void Win32Platform::KeybdEvent(std::uint8_t vk, bool up) {
-  keybd_event(vk, 0, up ? KEYEVENTF_KEYUP : 0, 0);
-  ticks_.Forget();  // raw input announces it too, once the thread takes its messages
-}
-
-std::int16_t Win32Platform::KeyForChar(char c) {
-  return VkKeyScanA(c);
-}
-
-// The texts are code page 932 whatever the system's code page, so their lead bytes are too.
-bool Win32Platform::IsDBCSLeadByte(std::uint8_t byte) {
-  return IsDBCSLeadByteEx(CodePage932, byte) != FALSE;
 }
 
 }  // namespace quib::win32

@@ -19,6 +19,7 @@
 #include "platform/win32/quib/trail_window.h"
 #include "platform/win32/quib/tray_records.h"
 #include "platform/win32/settings_file.h"
+#include "platform/win32/system_keys.h"
 
 namespace quib::win32 {
 
@@ -87,21 +88,35 @@ class Win32Platform : public Platform {
   void WatchButtons(bool watch) override { ticks_.WatchButtons(watch); }
 
   // Key synthesis and the foreground window.
-  void KeybdEvent(std::uint8_t vk, bool up) override;
-  std::int16_t KeyForChar(char c) override;
-  bool IsDBCSLeadByte(std::uint8_t byte) override;
-  WindowHandle GetForegroundWindow() override;
-  std::uint32_t GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) override;
-  std::uint32_t GetCurrentThreadId() override { return ::GetCurrentThreadId(); }
-  bool AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) override;
-  void WaitForInputIdle(std::uint32_t processId, std::uint32_t timeoutMs) override;
-  WindowHandle GetFocus() override;
+  void KeybdEvent(std::uint8_t vk, bool up) override {
+    keys_.KeybdEvent(vk, up);
+    ticks_.Forget();  // raw input announces it too, once the thread takes its messages
+  }
+  bool KeyDown(std::uint8_t vk) override { return keys_.KeyDown(vk); }
+  std::int16_t KeyForChar(char c) override { return keys_.KeyForChar(c); }
+  bool IsDBCSLeadByte(std::uint8_t byte) override { return keys_.IsDBCSLeadByte(byte); }
+  WindowHandle GetForegroundWindow() override { return keys_.GetForegroundWindow(); }
+  std::uint32_t GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) override {
+    return keys_.GetWindowThreadProcessId(window, processId);
+  }
+  std::uint32_t GetCurrentThreadId() override { return keys_.GetCurrentThreadId(); }
+  bool AttachThreadInput(std::uint32_t from, std::uint32_t to, bool attach) override {
+    return keys_.AttachThreadInput(from, to, attach);
+  }
+  void WaitForInputIdle(std::uint32_t processId, std::uint32_t timeoutMs) override {
+    keys_.WaitForInputIdle(processId, timeoutMs);
+  }
+  WindowHandle GetFocus() override { return keys_.GetFocus(); }
   void PostCharacter(WindowHandle window, std::uint8_t lead, std::uint8_t trail,
-                     std::intptr_t lParam) override;
-  bool IsIconic(WindowHandle window) override;
-  bool IsZoomed(WindowHandle window) override;
-  void ShowWindow(WindowHandle window, std::int32_t command) override;
-  void SetForegroundWindow(WindowHandle window) override;
+                     std::intptr_t lParam) override {
+    keys_.PostCharacter(window, lead, trail, lParam);
+  }
+  bool IsIconic(WindowHandle window) override { return keys_.IsIconic(window); }
+  bool IsZoomed(WindowHandle window) override { return keys_.IsZoomed(window); }
+  void ShowWindow(WindowHandle window, std::int32_t command) override {
+    keys_.ShowWindow(window, command);
+  }
+  void SetForegroundWindow(WindowHandle window) override { keys_.SetForegroundWindow(window); }
 
   // Shell.
   std::intptr_t ShellExecuteFile(std::string_view verb, std::string_view file,
@@ -233,6 +248,7 @@ class Win32Platform : public Platform {
   HWND application_ = nullptr;  // hidden owner of the forms: carries the taskbar presence
   HANDLE mutex_ = nullptr;
   SettingsFile settingsFile_;
+  SystemKeys keys_;
   std::array<Form, 2> forms_;
   std::array<TimerState, 2> timers_;
   EventSink* sink_ = nullptr;

@@ -1,0 +1,58 @@
+#include "platform/win32/program_description.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/win32/code_page.h"
+#include "support/sjis.h"
+#include "support/temp_folder.h"
+
+namespace quib::win32 {
+namespace {
+
+std::wstring BesideThisProgram(const std::wstring& name) {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring folder = path;
+  return folder.substr(0, folder.find_last_of(L'\\') + 1) + name;
+}
+
+constexpr wchar_t kRegistered[] =
+    L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\quib-registered-probe.exe";
+
+// The named probe describes itself only in its Japanese block, listed after an English one
+// without a description; the plain probe has no version resource.
+TEST(ProgramDescription, AProgramIsNamedByItsDescriptionFoundOnThePathOrUnderAppPaths) {
+  test::TempFolder folder("ProgramDescription");
+  const std::wstring elsewhere = Widen(folder.path()) + L"registered.exe";
+  ASSERT_TRUE(
+      CopyFileW(BesideThisProgram(L"quib_named_probe.exe").c_str(), elsewhere.c_str(), FALSE));
+  // As installers write it: in quotes.
+  const std::wstring quoted = L"\"" + elsewhere + L"\"";
+  ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, kRegistered, nullptr, REG_SZ, quoted.c_str(),
+                            static_cast<DWORD>((quoted.size() + 1) * sizeof(wchar_t))),
+            ERROR_SUCCESS);
+  struct Case {
+    std::string fileName, shown;
+  };
+  const Case cases[] = {
+      {"quib_named_probe.exe", test::Sjis("プローブ帳")},  // beside this program: on the path
+      {"QUIB-REGISTERED-PROBE.EXE", test::Sjis("プローブ帳")},
+      {"quib_probe.exe", "quib_probe.exe"},
+      {"no-such-program.exe", "no-such-program.exe"},
+      {"C:\\Windows\\quib_named_probe.exe", "C:\\Windows\\quib_named_probe.exe"},
+      {"", ""},
+  };
+  ProgramDescriptions descriptions;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fileName);
+    EXPECT_EQ(descriptions.DisplayName(c.fileName), c.shown);
+  }
+  EXPECT_EQ(FileDescription(BesideThisProgram(L"quib_probe.exe")), L"");
+  RegDeleteTreeW(HKEY_CURRENT_USER, kRegistered);
+  EXPECT_EQ(descriptions.DisplayName("quib-registered-probe.exe"), "quib-registered-probe.exe");
+}
+
+}  // namespace
+}  // namespace quib::win32
