@@ -475,5 +475,41 @@ TEST(GateKeys, EachDistinctKeyIsReadOncePerTick) {
   program.Run();
 }
 
+// While a chord is held every tick runs: the keys no event has touched are taken from the
+// ticks before, so the system is asked for each only every CarryMs, and a key pressed meanwhile
+// still counts on the next tick.
+TEST(GateKeys, WhileAChordIsHeldAKeyIsAskedAgainOnlyWhenItMayHaveChanged) {
+  TempFolder folder;
+  folder.Write("Quib.Ini", FullSettingsFile());
+  sim::SimPlatform sim(folder.path());
+  auto starts = [&] { return EventsOf<sim::ShellExecuteEvent>(sim).size(); };
+  Program program(sim);
+  sim.SetDriver([&](sim::SimPlatform&) {
+    sim.Advance(GapMs);
+    sim.SetKey(Shift, true);
+    sim.SetKey(Control, true);
+    sim.Advance(TickGate::KeySettleMs + 10);
+    const std::uint64_t before = sim.keyReads();
+    constexpr std::uint32_t HeldMs = 1000;
+    for (std::uint32_t ms = 0; ms < HeldMs; ms += 10) {
+      sim.SetCursor(100 + static_cast<std::int32_t>(ms) / 5, 300);
+      sim.Advance(10);
+    }
+    const std::span<const std::uint8_t> read = sim.tickKeys().KeysTheTickReads();
+    ASSERT_GT(read.size(), 50u) << "the hot keys' keys";
+    // The buttons are asked on every tick: no event tells of them while the ticks poll.
+    const auto buttons = static_cast<std::size_t>(
+        std::count_if(read.begin(), read.end(), [](std::uint8_t k) { return k < 8; }));
+    EXPECT_LE(
+        sim.keyReads() - before,
+        buttons * (HeldMs / 10) + (read.size() - buttons) * (HeldMs / TickDriver::CarryMs + 1));
+    const std::size_t started = starts();
+    sim.SetKey('A', true);  // Ctrl+Shift+A, a hot key of the measured table
+    sim.Advance(10);
+    EXPECT_EQ(starts(), started + 1) << "pressed while the chord is held";
+  });
+  program.Run();
+}
+
 }  // namespace
 }  // namespace quib::test

@@ -1,9 +1,14 @@
 // The gate's rule on its own: when the timer stops, and what tells that the input signal lost an
-// event; and the key memory of one tick. The whole program's runs through them are in
-// tests/app/tick_gate_test.cpp.
+// event; the key memory of one tick, and what the driver carries from one tick to the next. The
+// whole program's runs through them are in tests/app/tick_gate_test.cpp.
 #include "platform/portable/tick_gate.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/desktop_types.h"
+#include "platform/portable/tick_driver.h"
 
 namespace quib {
 namespace {
@@ -112,6 +117,94 @@ TEST(KeyMemory, RemembersAKeyWithinATickUntilForgotten) {
   EXPECT_FALSE(m.Remembered('A')) << "each tick reads afresh";
   EXPECT_FALSE(m.EndTick()->any);
   EXPECT_EQ(m.KeysTheTickReads().size(), 2u) << "a tick that read nothing keeps the last list";
+}
+
+// A system whose keys the test sets, counting each time it is asked.
+class CountingHost : public TickHost {
+ public:
+  std::uint32_t Milliseconds() override { return now; }
+  void RunSystemTimer(bool) override {}
+  void RunHeartbeat(bool) override {}
+  bool Listen(bool) override { return true; }
+  bool StillListening() override { return true; }
+  bool SystemKeyDown(std::uint8_t vk) override {
+    ++reads[vk];
+    return down[vk];
+  }
+  std::uint32_t now = 1000;
+  std::array<bool, 256> down = {};
+  std::array<int, 256> reads = {};
+};
+
+// One tick 10 ms after the last, reading the key: whether it was found down, and whether the
+// system was asked.
+struct TickRead {
+  bool down, asked;
+};
+TickRead ReadInATick(TickDriver& d, CountingHost& host, std::uint8_t vk) {
+  host.now += 10;
+  const int before = host.reads[vk];
+  d.BeginTick();
+  const bool down = d.KeyDown(vk);
+  d.EndTick();
+  return {down, host.reads[vk] != before};
+}
+
+// Between ticks a key stays as read until an event of any key is announced (of Shift, Ctrl or
+// Alt: of their own family), the program forgets (its own keystrokes, a box), or CarryMs pass;
+// never from a read Wine may have answered from its cache, never a button, never while the
+// signal is not trusted.
+TEST(KeyCarry, AKeyIsAskedAgainOnlyWhenItMayHaveChanged) {
+  constexpr std::uint8_t A = 'A', Shift = vk::Shift, LeftShift = 0xA0, F24 = 0x87;
+  struct Case {
+    const char* name;
+    std::uint8_t key;
+    bool trusted;
+    void (*between)(TickDriver&, CountingHost&);  // after the first read
+    bool askedAgain;
+  } cases[] = {
+      {"nothing happened", A, true, [](TickDriver&, CountingHost&) {}, false},
+      {"a held key", Shift, true, [](TickDriver&, CountingHost&) {}, false},
+      {"its own event", A, true, [](TickDriver& d, CountingHost&) { d.OnInput(true, 'A'); }, true},
+      {"another key's event", A, true, [](TickDriver& d, CountingHost&) { d.OnInput(true, F24); },
+       true},
+      {"a modifier's event, for another key", A, true,
+       [](TickDriver& d, CountingHost&) { d.OnInput(true, vk::Control); }, false},
+      {"a modifier's event, for its family", LeftShift, true,
+       [](TickDriver& d, CountingHost&) { d.OnInput(true, vk::Shift); }, true},
+      {"a key the signal cannot name", A, true,
+       [](TickDriver& d, CountingHost&) { d.OnInput(true, 0); }, true},
+      {"a pointer move", A, true, [](TickDriver& d, CountingHost&) { d.OnInput(false); }, false},
+      {"the program forgot", A, true, [](TickDriver& d, CountingHost&) { d.Forget(); }, true},
+      {"the read grew old", A, true,
+       [](TickDriver&, CountingHost& h) { h.now += TickDriver::CarryMs; }, true},
+      {"a button", vk::LButton, true, [](TickDriver&, CountingHost&) {}, true},
+      {"a signal not trusted", A, false, [](TickDriver&, CountingHost&) {}, true},
+  };
+  for (const Case& c : cases) {
+    CountingHost host;
+    TickDriver d(host, c.trusted);
+    host.down[vk::Shift] = true;
+    ASSERT_TRUE(ReadInATick(d, host, c.key).asked) << c.name;
+    c.between(d, host);
+    host.now += TickGate::KeySettleMs;  // an event's settling time, for the ticks after it
+    const TickRead first = ReadInATick(d, host, c.key);
+    EXPECT_EQ(first.asked, c.askedAgain) << c.name;
+    EXPECT_EQ(first.down, host.down[c.key]) << c.name;
+  }
+}
+
+TEST(KeyCarry, AReadSoonAfterAKeyEventHoldsForItsTickOnly) {
+  CountingHost host;
+  TickDriver d(host, true);
+  d.OnInput(true, 'A');
+  host.down['A'] = true;  // Wine may still answer up here: the read is not kept
+  std::uint32_t asked = 0;
+  // Ticks 10 to 50 ms after the event; the last of them reads it settled.
+  while (host.now < 1000 + TickGate::KeySettleMs) asked += ReadInATick(d, host, 'A').asked;
+  EXPECT_EQ(asked, TickGate::KeySettleMs / 10) << "each tick asks until the event settled";
+  EXPECT_FALSE(ReadInATick(d, host, 'A').asked) << "then the read settled is kept";
+  EXPECT_TRUE(ReadInATick(d, host, 'A').down);
 }
 
 }  // namespace

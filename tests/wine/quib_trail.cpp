@@ -9,8 +9,8 @@
 namespace quib::wine {
 namespace {
 
-// The trail's bright middle, as Quib.exe draws it.
-constexpr COLORREF kTrailMiddle = RGB(255, 96, 0);
+// The trail's bright middle, as Quib.exe draws it, and the window below it.
+constexpr COLORREF kTrailMiddle = RGB(255, 96, 0), kBelow = RGB(255, 255, 255);
 
 // An ordinary window of another program, as the user works in it, that counts its clicks.
 class ClickedWindow {
@@ -19,7 +19,7 @@ class ClickedWindow {
     WNDCLASSW cls = {};
     cls.lpfnWndProc = Proc;
     cls.hInstance = GetModuleHandleW(nullptr);
-    cls.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    cls.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));  // kBelow
     cls.lpszClassName = L"QuibTrailTarget";
     RegisterClassW(&cls);
     window_ = CreateWindowExW(0, cls.lpszClassName, L"target", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50,
@@ -97,6 +97,8 @@ TEST(Trail, ShowsTheStrokeWhileItIsDrawnAndLeavesTheWindowInFrontItsClicksAndThe
       EXPECT_GT(TrailPixelsAround(during, onFirst), 0);
       EXPECT_EQ(MiddleWidthAcross(during, onSecond), c.middleWidth);
       EXPECT_EQ(TrailPixelsAround(during, offTheStroke), 0);
+      EXPECT_EQ(during.At(offTheStroke.x, offTheStroke.y), kBelow)
+          << "the window below shows through beside the line";
     }
     EXPECT_EQ(GetForegroundWindow(), target.window()) << "while the stroke is drawn";
     KeyUp(VK_CONTROL);

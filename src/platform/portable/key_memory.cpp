@@ -4,7 +4,7 @@ namespace quib {
 
 void KeyMemory::BeginTick() {
   if (depth_++ > 0) return;
-  Forget();
+  ++generation_;
   ++tick_;
   reads_ = {};
   tickCount_ = 0;

@@ -5,7 +5,9 @@
 // is back.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "platform/portable/key_memory.h"
 #include "platform/portable/tick_gate.h"
@@ -57,10 +59,18 @@ class TickDriver {
   // Whether anybody can use the machine: the session unlocked and connected, the display on.
   void UserPresent(bool present);
 
-  void BeginTick() { keys_.BeginTick(); }
+  // Between ticks a key's state stays known for this long at most. Raw input announces every
+  // change of a key, so only what it cannot hear (UIPI, the secure desktop) waits this long.
+  static constexpr std::uint32_t CarryMs = 100;
+
+  void BeginTick();
   void EndTick();
-  // The key's state, read from the system once per tick.
+  // The key's state, read from the system once per tick, or carried from an earlier tick while
+  // the signal is trusted and announced no key event since: each Win32 key read costs Wine a
+  // server call and a look at the X connection, and a chord held keeps the ticks running.
   bool KeyDown(std::uint8_t vk);
+  // The key's state where the tick knows it without asking the system.
+  std::optional<bool> KnownKey(std::uint8_t vk);
   // The keys may have changed within the tick: our own keystrokes, a pause, a box.
   void Forget() { keys_.Forget(); }
 
@@ -78,6 +88,7 @@ class TickDriver {
   void opening(Change change);
   void syncHeartbeat();
   bool readByTicks(std::uint8_t key) const;
+  std::optional<bool> carried(std::uint8_t vk) const;
   // Hears the mouse exactly while its buttons matter and no tick polls them.
   void syncMouse();
 
@@ -90,6 +101,9 @@ class TickDriver {
   bool watchButtons_ = false;
   bool present_ = true;
   bool heartbeat_ = false;
+  std::uint32_t tickAt_ = 0;                 // the outermost tick's start
+  std::optional<std::uint32_t> keyEventAt_;  // of a key other than Shift, Ctrl and Alt
+  std::array<std::optional<std::uint32_t>, 3> modifierEventAt_;
 };
 
 }  // namespace quib

@@ -399,7 +399,7 @@ void SimPlatform::Sleep(std::uint32_t ms) {
 std::int16_t SimPlatform::GetAsyncKeyState(std::int32_t vk) {
   if (vk <= 0 || vk > 255) return 0;
   const auto key = static_cast<std::uint8_t>(vk);
-  if (std::optional<bool> known = ticks_.keys().Remembered(key)) {
+  if (std::optional<bool> known = ticks_.KnownKey(key)) {
     return *known ? static_cast<std::int16_t>(0x8000) : std::int16_t{0};
   }
   ++keyReads_;
