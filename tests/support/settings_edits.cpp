@@ -401,24 +401,15 @@ std::string SaveOverChanged(SettingsModel& model, std::string& disk, OpenedFile&
     return "over a changed file, " + kept;
   }
   SettingsModel result(*merged);
-  // Equal commands of the file as opened have nothing but their places to tell them apart: the
-  // loaded ones, and the hidden sections the window woke.
+  // Equal commands of the file as opened have nothing but their places to tell them apart,
+  // loaded or hidden, whatever the window did with them: the pairing goes by content alone.
   std::vector<std::string> openedRows;
-  for (std::size_t i = 0; i < other.loadedCount(); ++i)
-    openedRows.push_back(Row(ReadCommand(model.document(), i)));
-  for (std::size_t p = 0; p < model.commandCount(); ++p) {
-    const std::optional<std::size_t> id = model.OpenedAs(p);
-    if (id && *id >= other.loadedCount())
-      openedRows.push_back(Row(ReadCommand(model.document(), *id)));
+  for (std::size_t n = 0; n < kCommandSlots; ++n) {
+    const Command section = ReadCommand(model.document(), n);
+    if (!EndsTable(section)) openedRows.push_back(Row(section));
   }
   std::sort(openedRows.begin(), openedRows.end());
   bool distinct = std::adjacent_find(openedRows.begin(), openedRows.end()) == openedRows.end();
-  // Nor from a section the window left hidden that reads like one of them: the pairing takes
-  // the copy the window holds to be the one the other program kept.
-  for (std::size_t n : model.HiddenSections()) {
-    distinct = distinct && !std::binary_search(openedRows.begin(), openedRows.end(),
-                                               Row(ReadCommand(model.document(), n)));
-  }
   // Nor has a command the other program changed past its description and its command line.
   // Nor a new command of the other program that is like one it deleted: by content, that one
   // may well have become it.
