@@ -61,7 +61,7 @@ void SayKeysRefused(Boxes& boxes, std::string_view description) {
   message += description;
   message += "\"";
   message += text::ElevatedFront;
-  boxes.ShowMessageBox(message, text::LaunchErrorCaption, BoxButtons::Ok, BoxIcon::None);
+  boxes.ShowMessageBox(message, text::KeysRefusedCaption, BoxButtons::Ok, BoxIcon::None);
 }
 
 void TypeCommandKeys(Quib& q, std::string_view description, std::string_view sequence) {

@@ -246,6 +246,7 @@ TEST_F(TypedKeys, AnElevatedWindowInFrontIsSaidOnceAndGetsNoKeys) {
     const auto boxes = EventsOf<sim::MessageBoxEvent>(sim);
     ASSERT_EQ(boxes.size(), said ? 1u : 0u);
     if (said) {
+      EXPECT_EQ(boxes[0].caption, test::Sjis("QUIB キー送信エラー")) << "nothing failed to start";
       EXPECT_EQ(boxes[0].text.rfind("\"back\"", 0), 0u) << boxes[0].text;
       EXPECT_NE(boxes[0].text.find(test::Sjis("管理者として実行")), std::string::npos);
       EXPECT_NE(boxes[0].text.find(switchLabel), std::string::npos) << boxes[0].text;

@@ -109,6 +109,20 @@ TEST_F(QuibIniEndToEnd, AFileChangedOnDiskIsSavedOverOnYesAndReadAgainOnNo) {
   }
 }
 
+// No Quib.Ini yet, as after copying the programs alone: the empty table says why, and that the
+// first save makes the file.
+TEST_F(QuibIniEndToEnd, AFolderWithoutASettingsFileSaysTheFirstSaveMakesIt) {
+  SettingsProgram editor(at_);
+  const std::string status = SettingsProgram::Text(editor.control(IdStatus));
+  EXPECT_NE(status.find("Quib.Ini がまだありません"), std::string::npos) << status;
+  editor.Click(IdAdd);
+  ASSERT_TRUE(WaitFor([&] { return SettingsProgram::Text(editor.control(IdDescription)) != ""; }));
+  editor.CtrlS();
+  EXPECT_TRUE(WaitFor([&] {
+    return at_.SettingsBytes().find("[CMD0]\r\nDISCRIPTION=") != std::string::npos;
+  })) << at_.SettingsBytes();
+}
+
 // A write cut short left the settings under a temporary name and no Quib.Ini: the settings
 // program puts them back before it opens, as Quib.exe does at its start, and says so; opened as
 // empty and saved, the file would have left them behind.
@@ -487,8 +501,9 @@ TEST_F(QuibIniEndToEnd, TheLabelsAccessKeysMoveTheFocusToTheirFields) {
     WORD letter;
     int field;
   };
+  // The hot-key box comes last: there Alt and a letter is a hot key, not an access key.
   for (Key key : {Key{'L', IdCmdline}, Key{'T', IdDescription}, Key{'G', IdActcode},
-                  Key{'H', IdHotkey}, Key{'W', IdWorkdir}}) {
+                  Key{'W', IdWorkdir}, Key{'H', IdHotkey}}) {
     Press({VK_MENU}, key.letter);
     EXPECT_TRUE(WaitFor([&] { return FocusOf(editor.window()) == editor.control(key.field); }))
         << "Alt+" << static_cast<char>(key.letter);
@@ -793,6 +808,25 @@ TEST_F(QuibIniEndToEnd, AHotKeysNoteFollowsTheKeyboardInUse) {
   ASSERT_NE(editor.window(), nullptr);
   const std::string note = SettingsProgram::Text(editor.control(IdHotkeyNote));
   EXPECT_EQ(note.find("ホットキーとして読めません") == std::string::npos, quibReadsIt) << note;
+}
+
+// In the hot-key box Alt and a letter is the key being set, even where a button has that letter
+// as its access key: 追加(A) adds no command, 削除(D) deletes none.
+TEST_F(QuibIniEndToEnd, AltAndALetterInTheHotKeyBoxSetsTheKeyAndPressesNoButton) {
+  at_.WriteSettings("[CMD0]\r\nDISCRIPTION=calc\r\nCMDLINE=calc.exe\r\n");
+  SettingsProgram editor(at_);
+  ASSERT_TRUE(BringToFront(editor.window()));
+  HWND list = editor.control(IdList);
+  for (const char letter : {'A', 'D'}) {
+    SCOPED_TRACE(std::string(1, letter));
+    ClickAt(editor.control(IdHotkey));
+    Press({VK_MENU}, static_cast<WORD>(letter));
+    const std::string expected = std::string("ファイルには Alt+") + letter;
+    EXPECT_TRUE(WaitFor([&] {
+      return SettingsProgram::Text(editor.control(IdHotkeyText)) == expected;
+    })) << SettingsProgram::Text(editor.control(IdHotkeyText));
+    EXPECT_EQ(ListView_GetItemCount(list), 1);
+  }
 }
 
 TEST_F(QuibIniEndToEnd, ASystemValueRefusedStaysRefusedAfterAnotherKeyIsSelected) {

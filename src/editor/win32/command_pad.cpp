@@ -48,6 +48,14 @@ LRESULT CALLBACK HotKeyBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
+// Alt and a letter pressed in the hot-key box is the hot key the user means: its character
+// must not reach the dialog manager, which would press the button with that access key (Alt+D
+// would delete the command).
+bool CommandPad::PreTranslate(const MSG& message) {
+  return message.hwnd == command_.item(IdHotkey) &&
+         (message.message == WM_SYSCHAR || message.message == WM_SYSDEADCHAR);
+}
+
 void CommandPad::Create() {
   CommandSelection& c = command_;
   const DWORD tab = WS_TABSTOP, edit = WS_TABSTOP | ES_AUTOHSCROLL,

@@ -30,6 +30,7 @@ class CommandPad {
   bool Focus(CommandField field);
 
   bool OnCommand(int id, int code);
+  bool PreTranslate(const MSG& message);
 
  private:
   void makeCodeFont();

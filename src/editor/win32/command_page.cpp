@@ -92,7 +92,7 @@ bool CommandPage::OnCommand(int id, int code) {
 }
 
 bool CommandPage::PreTranslate(const MSG& message) {
-  return typing_.PreTranslate(message);
+  return typing_.PreTranslate(message) || pad_.PreTranslate(message);
 }
 
 bool CommandPage::OnNotify(const NMHDR& header) {

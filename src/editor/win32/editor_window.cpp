@@ -67,6 +67,7 @@ bool EditorWindow::open() {
     Ask(RefusalText(refusal, path_), MB_OK | MB_ICONSTOP);
     return false;
   }
+  missingAtOpen_ = read.state == ReadState::Missing;
   opened_ = {read.bytes, EncodingOfText(read.bytes), false};
   if (opened_.encoding == TextEncoding::Cp932) {
     model_ = SettingsModel(std::move(read.bytes));
@@ -147,6 +148,9 @@ bool EditorWindow::Create(int show) {
     setStatus(Wide(text::StatusConverted));
   } else if (opened_.encoding == TextEncoding::Utf8) {
     setStatus(Wide(text::StatusLooksUtf8));
+  } else if (missingAtOpen_) {
+    // An empty table with no word would read as settings lost.
+    setStatus(Wide(text::StatusNoFileYet));
   }
   ShowWindow(window_, show);
   // The list first, so that the arrows walk the commands at once.

@@ -94,7 +94,8 @@ class EditorWindow {
   int screenDpi_ = 96;
   SIZE frame_ = {};
   FitRect placed_;
-  std::wstring restoredFrom_;  // the leftover the missing file was put back from at open
+  std::wstring restoredFrom_;   // the leftover the missing file was put back from at open
+  bool missingAtOpen_ = false;  // no Quib.Ini yet: the first save makes it
   Size units_{kPreferredClientWidth, kPreferredClientHeight};
   // The tabs, in order.
   static constexpr int kCommandsPage = 0, kOptionsPage = 1, kAllKeysPage = 2, kPages = 3;
