@@ -413,6 +413,12 @@ std::string SaveOverChanged(SettingsModel& model, std::string& disk, OpenedFile&
   }
   std::sort(openedRows.begin(), openedRows.end());
   bool distinct = std::adjacent_find(openedRows.begin(), openedRows.end()) == openedRows.end();
+  // Nor from a section the window left hidden that reads like one of them: the pairing takes
+  // the copy the window holds to be the one the other program kept.
+  for (std::size_t n : model.HiddenSections()) {
+    distinct = distinct && !std::binary_search(openedRows.begin(), openedRows.end(),
+                                               Row(ReadCommand(model.document(), n)));
+  }
   // Nor has a command the other program changed past its description and its command line.
   // Nor a new command of the other program that is like one it deleted: by content, that one
   // may well have become it.
