@@ -5,18 +5,12 @@
 #include <string>
 
 #include "platform/win32/code_page.h"
+#include "platform/win32/command_line.h"
 #include "support/sjis.h"
 #include "support/temp_folder.h"
 
 namespace quib::win32 {
 namespace {
-
-std::wstring BesideThisProgram(const std::wstring& name) {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder = path;
-  return folder.substr(0, folder.find_last_of(L'\\') + 1) + name;
-}
 
 constexpr wchar_t kRegistered[] =
     L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\quib-registered-probe.exe";
@@ -27,7 +21,7 @@ TEST(ProgramDescription, AProgramIsNamedByItsDescriptionFoundOnThePathOrUnderApp
   test::TempFolder folder("ProgramDescription");
   const std::wstring elsewhere = Widen(folder.path()) + L"registered.exe";
   ASSERT_TRUE(
-      CopyFileW(BesideThisProgram(L"quib_named_probe.exe").c_str(), elsewhere.c_str(), FALSE));
+      CopyFileW((ExecutableFolder() + L"quib_named_probe.exe").c_str(), elsewhere.c_str(), FALSE));
   // As installers write it: in quotes.
   const std::wstring quoted = L"\"" + elsewhere + L"\"";
   ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, kRegistered, nullptr, REG_SZ, quoted.c_str(),
@@ -49,7 +43,7 @@ TEST(ProgramDescription, AProgramIsNamedByItsDescriptionFoundOnThePathOrUnderApp
     SCOPED_TRACE(c.fileName);
     EXPECT_EQ(descriptions.DisplayName(c.fileName), c.shown);
   }
-  EXPECT_EQ(FileDescription(BesideThisProgram(L"quib_probe.exe")), L"");
+  EXPECT_EQ(FileDescription(ExecutableFolder() + L"quib_probe.exe"), L"");
   RegDeleteTreeW(HKEY_CURRENT_USER, kRegistered);
   EXPECT_EQ(descriptions.DisplayName("quib-registered-probe.exe"), "quib-registered-probe.exe");
 }

@@ -5,24 +5,18 @@
 #include <string>
 
 #include "platform/win32/code_page.h"
+#include "platform/win32/command_line.h"
 #include "support/temp_folder.h"
 
 namespace quib::win32 {
 namespace {
-
-std::wstring BesideThisProgram(const std::wstring& name) {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder = path;
-  return folder.substr(0, folder.find_last_of(L'\\') + 1) + name;
-}
 
 // The probe under the frame host's name, showing its window, as a store app's frame.
 class Frame {
  public:
   explicit Frame(const test::TempFolder& folder) {
     const std::wstring host = Widen(folder.path()) + L"ApplicationFrameHost.exe";
-    CopyFileW(BesideThisProgram(L"quib_probe.exe").c_str(), host.c_str(), FALSE);
+    CopyFileW((ExecutableFolder() + L"quib_probe.exe").c_str(), host.c_str(), FALSE);
     std::wstring line = L"\"" + host + L"\" --window";
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
